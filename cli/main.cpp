@@ -1,0 +1,59 @@
+// corvamap-cli: converts an IDRISI image into a Surfer ASCII grid.
+#include <cstdio>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "engine/batch_dispatch.h"
+#include "engine/errors.h"
+#include "engine/locale_float.h"
+#include "engine/message_box.h"
+
+namespace {
+
+constexpr int kExitFailed = 1;
+constexpr int kExitUsage = 2;
+
+constexpr const char* kUsage =
+    "Usage: corvamap-cli IMAGE [MIN MAX]\n"
+    "Converts the IDRISI image IMAGE (its .doc and .img files; any extension\n"
+    "is dropped) into a Surfer ASCII grid named after it with the extension\n"
+    ".grd, in the image's folder. MIN and MAX replace the value range of the\n"
+    ".doc file in the grid header; they use the locale's decimal separator.\n"
+    "\n"
+    "  -h, --help   show this help and exit\n"
+    "  --version    show the version and exit\n"
+    "\n"
+    "Exit status: 0 converted, 1 the conversion failed, 2 wrong arguments.\n";
+
+int Convert(const std::vector<std::string>& arguments) {
+  corvamap::TakeDecimalSeparatorFromEnvironment();
+  try {
+    corvamap::RunBatchDispatch(arguments);
+    return 0;
+  } catch (const corvamap::Exception& error) {
+    corvamap::ShowExceptionReport(error.what());
+  } catch (const std::bad_alloc&) {
+    corvamap::ShowExceptionReport(corvamap::EOutOfMemory().what());
+  }
+  return kExitFailed;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  if (arguments.size() == 1 && (arguments[0] == "-h" || arguments[0] == "--help")) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  if (arguments.size() == 1 && arguments[0] == "--version") {
+    std::puts("corvamap-cli " CORVAMAP_VERSION);
+    return 0;
+  }
+  if (arguments.size() != 1 && arguments.size() != 3) {
+    std::fputs(kUsage, stderr);
+    return kExitUsage;
+  }
+  return Convert(arguments);
+}

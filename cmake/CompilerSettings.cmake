@@ -1,0 +1,13 @@
+# Warnings and sanitizers, set once: every target links corvamap_options.
+add_library(corvamap_options INTERFACE)
+target_compile_options(corvamap_options INTERFACE -Wall -Wextra -Werror)
+
+if(CORVAMAP_SANITIZE)
+  target_compile_options(corvamap_options INTERFACE
+    -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  target_link_options(corvamap_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
+  set(CMAKE_BUILD_TYPE Release CACHE STRING "Build type" FORCE)
+endif()

@@ -1,0 +1,121 @@
+#include "atomic_output_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <vector>
+
+#include "in_out_result.h"
+
+namespace corvamap {
+
+namespace {
+
+void RecordErrno(FileAccess access) { SetInOutResult(InOutCodeFromErrno(errno, access)); }
+
+mode_t DefaultFileMode() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+std::string FolderOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// A symbolic link is replaced through its target, so the link stays.
+std::string ResolvedTarget(const std::string& path) {
+  struct stat info{};
+  if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+  char resolved[PATH_MAX];
+  return ::realpath(path.c_str(), resolved) ? std::string(resolved) : path;
+}
+
+}  // namespace
+
+TAtomicOutputFile::~TAtomicOutputFile() { Discard(); }
+
+void TAtomicOutputFile::Create(const std::string& path) {
+  if (path.empty()) {
+    errno = ENOENT;
+    RecordErrno(FileAccess::Create);
+    return;
+  }
+  target_ = ResolvedTarget(path);
+  struct stat info{};
+  if (::stat(target_.c_str(), &info) != 0) {
+    if (errno != ENOENT) return RecordErrno(FileAccess::Create);
+    OpenTemporary(target_, DefaultFileMode());
+    return;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    fd_ = ::open(target_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (fd_ < 0) RecordErrno(FileAccess::Create);
+    return;
+  }
+  // The target is replaced only at the end; opening it here, without
+  // truncating, fails now as creating it would (read-only file, ...).
+  const int probe = ::open(target_.c_str(), O_WRONLY | O_CLOEXEC);
+  if (probe < 0) return RecordErrno(FileAccess::Create);
+  ::close(probe);
+  if (OpenTemporary(target_, info.st_mode & 07777)) {
+    // Keeps the owner where allowed (as root); otherwise the file becomes ours.
+    [[maybe_unused]] const int kept = ::fchown(fd_, info.st_uid, info.st_gid);
+  }
+}
+
+bool TAtomicOutputFile::OpenTemporary(const std::string& target, mode_t mode) {
+  const auto slash = target.rfind('/');
+  const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+  std::string pattern = FolderOf(target) + "/." + name + ".XXXXXX";
+  std::vector<char> buffer(pattern.begin(), pattern.end());
+  buffer.push_back('\0');
+  fd_ = ::mkostemp(buffer.data(), O_CLOEXEC);
+  if (fd_ < 0) {
+    RecordErrno(FileAccess::Create);
+    return false;
+  }
+  temporary_ = buffer.data();
+  if (::fchmod(fd_, mode) != 0) {
+    RecordErrno(FileAccess::Create);
+    Discard();
+    return false;
+  }
+  return true;
+}
+
+void TAtomicOutputFile::Commit() {
+  if (fd_ < 0) {
+    SetInOutResult(kFileNotOpen);
+    return;
+  }
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0) {
+    RecordErrno(FileAccess::ReadWrite);
+    Discard();
+    return;
+  }
+  if (temporary_.empty()) return;
+  if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
+    RecordErrno(FileAccess::Create);
+    Discard();
+    return;
+  }
+  temporary_.clear();
+}
+
+void TAtomicOutputFile::Discard() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  if (!temporary_.empty()) ::unlink(temporary_.c_str());
+  temporary_.clear();
+}
+
+}  // namespace corvamap

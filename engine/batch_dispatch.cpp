@@ -1,0 +1,41 @@
+#include "batch_dispatch.h"
+
+#include "conversion_job.h"
+#include "doc_reader.h"
+#include "grid_conversion.h"
+#include "locale_float.h"
+#include "path_rules.h"
+
+namespace corvamap {
+
+namespace {
+
+void SetPathsFrom(const std::string& image) {
+  ConversionJob.InputBase = CutExtension(image);
+  ConversionJob.OutputPath = ReplaceExtension(ConversionJob.InputBase, ".grd");
+}
+
+}  // namespace
+
+bool RunBatchDispatch(const std::vector<std::string>& arguments) {
+  TConversionJob& job = ConversionJob;
+  if (arguments.size() == 1) {
+    SetPathsFrom(arguments[0]);
+    ReadDocFile();
+    job.Contract = 1;
+    ConvertGrid();
+    return true;
+  }
+  if (arguments.size() == 3) {
+    SetPathsFrom(arguments[0]);
+    ReadDocFile();
+    job.ValueMin = StoreDouble(ParseLocaleFloat(arguments[1]));
+    job.ValueMax = StoreDouble(ParseLocaleFloat(arguments[2]));
+    job.Contract = 1;
+    ConvertGrid();
+    return true;
+  }
+  return false;
+}
+
+}  // namespace corvamap

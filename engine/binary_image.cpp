@@ -1,0 +1,56 @@
+#include "binary_image.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "errors.h"
+#include "in_out_result.h"
+
+namespace corvamap {
+
+TBinaryImage::~TBinaryImage() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+void TBinaryImage::OpenToRead(const std::string& path) {
+  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd_ < 0) SetInOutResult(InOutCodeFromErrno(errno, FileAccess::OpenToRead));
+}
+
+void TBinaryImage::RequireSize(std::int64_t bytes) const {
+  if (fd_ < 0) throw EInOutError(kFileNotOpen);
+  struct stat info{};
+  if (::fstat(fd_, &info) != 0) throw EInOutError(InOutCodeFromErrno(errno, FileAccess::ReadWrite));
+  // Devices and pipes report no size; their reads find a short image.
+  if (S_ISREG(info.st_mode) && info.st_size < bytes) throw EInOutError(kReadBeyondEndOfFile);
+}
+
+void TBinaryImage::ReadAt(std::int64_t offset, void* data, std::size_t length) const {
+  if (fd_ < 0) throw EInOutError(kFileNotOpen);
+  auto* out = static_cast<char*>(data);
+  while (length > 0) {
+    const ssize_t got = ::pread(fd_, out, length, offset);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      throw EInOutError(InOutCodeFromErrno(errno, FileAccess::ReadWrite));
+    }
+    if (got == 0) throw EInOutError(kReadBeyondEndOfFile);
+    out += got;
+    offset += got;
+    length -= static_cast<std::size_t>(got);
+  }
+}
+
+void TBinaryImage::Close() {
+  if (fd_ < 0) {
+    SetInOutResult(kFileNotOpen);
+    return;
+  }
+  ::close(fd_);
+  fd_ = -1;
+}
+
+}  // namespace corvamap

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace corvamap {
+
+// A binary image read by rows straight from the file, so its size does not
+// bound what converts. Failures raise EInOutError.
+class TBinaryImage {
+ public:
+  TBinaryImage() = default;
+  TBinaryImage(const TBinaryImage&) = delete;
+  TBinaryImage& operator=(const TBinaryImage&) = delete;
+  ~TBinaryImage();
+
+  // Records the mapped I/O code when the image cannot be opened.
+  void OpenToRead(const std::string& path);
+  bool IsOpen() const { return fd_ >= 0; }
+
+  // Raises 103 when not open and 100 when the file is shorter than `bytes`.
+  void RequireSize(std::int64_t bytes) const;
+
+  // Reads `length` bytes at `offset`; raises 100 on a short read.
+  void ReadAt(std::int64_t offset, void* data, std::size_t length) const;
+
+  // Records 103 when not open.
+  void Close();
+
+ private:
+  int fd_ = -1;
+};
+
+}  // namespace corvamap

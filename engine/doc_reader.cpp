@@ -1,0 +1,110 @@
+#include "doc_reader.h"
+
+#include <array>
+#include <string>
+#include <utility>
+
+#include "conversion_job.h"
+#include "in_out_result.h"
+#include "message_box.h"
+#include "text_reading.h"
+
+namespace corvamap {
+
+namespace {
+
+// Every value line starts with a label this wide, which is thrown away.
+constexpr std::size_t kLabelWidth = 13;
+
+constexpr std::array<std::pair<const char*, TDataType>, 3> kDataTypeWords{{
+    {"byte", dtByte},
+    {"integer", dtInteger},
+    {"real", dtReal},
+}};
+
+bool Contains(const std::string& text, const char* word) {
+  return text.find(word) != std::string::npos;
+}
+
+std::string ReadTextLine(TTextFile& doc) {
+  ReadLabel(doc, kLabelWidth);
+  std::string text = ReadRestOfLine(doc);
+  SkipLine(doc);
+  CheckInOut();
+  return text;
+}
+
+void ReadDataType(TTextFile& doc) {
+  const std::string text = ReadTextLine(doc);
+  for (const auto& [word, type] : kDataTypeWords) {
+    if (Contains(text, word)) {
+      ConversionJob.DataType = type;
+      return;
+    }
+  }
+  ShowError("Error: data type should be Byte, Integer, or Real");
+}
+
+void ReadFileType(TTextFile& doc) {
+  const std::string text = ReadTextLine(doc);
+  if (Contains(text, "packed")) {
+    ShowError("Packed Binary not supported");
+  } else if (Contains(text, "binary")) {
+    ConversionJob.IsAscii = false;
+  } else if (Contains(text, "ascii")) {
+    ConversionJob.IsAscii = true;
+  } else {
+    ShowError("File should be Binary or ASCII");
+  }
+}
+
+void ReadIntegerLine(TTextFile& doc, std::int32_t& field) {
+  ReadLabel(doc, kLabelWidth);
+  field = ReadIntegerValue(doc);
+  SkipLine(doc);
+  CheckInOut();
+}
+
+void ReadRealLine(TTextFile& doc, double& field) {
+  ReadLabel(doc, kLabelWidth);
+  field = ReadRealValue(doc);
+  SkipLine(doc);
+  CheckInOut();
+}
+
+void SkipLines(TTextFile& doc, int count) {
+  for (int i = 0; i < count; ++i) {
+    SkipLine(doc);
+    CheckInOut();
+  }
+}
+
+}  // namespace
+
+void OpenDocFile(TTextFile& docFile) {
+  docFile.OpenToRead(ConversionJob.InputBase + ".doc");
+  if (IOResult() != 0) ShowError(ConversionJob.InputBase + " not found");
+}
+
+void ReadDocFile() {
+  TTextFile doc;
+  OpenDocFile(doc);
+  TConversionJob& job = ConversionJob;
+  SkipLines(doc, 1);  // title
+  ReadDataType(doc);
+  ReadFileType(doc);
+  ReadIntegerLine(doc, job.Columns);
+  ReadIntegerLine(doc, job.Rows);
+  SkipLines(doc, 3);  // reference system, reference units, unit distance
+  ReadRealLine(doc, job.XMin);
+  ReadRealLine(doc, job.XMax);
+  ReadRealLine(doc, job.YMin);
+  ReadRealLine(doc, job.YMax);
+  SkipLines(doc, 2);  // position error, resolution
+  ReadRealLine(doc, job.ValueMin);
+  ReadRealLine(doc, job.ValueMax);
+  doc.Close();
+  CheckInOut();
+}
+
+}  // namespace corvamap

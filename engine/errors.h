@@ -1,0 +1,49 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace corvamap {
+
+// A raised error stops the current operation and reaches the caller, which
+// shows it as the standard exception report. The message is the user's text.
+class Exception : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A file operation failed; ErrorCode is the engine's I/O code.
+class EInOutError : public Exception {
+ public:
+  explicit EInOutError(int code);
+  int ErrorCode;
+};
+
+class EOverflow : public Exception {
+ public:
+  EOverflow() : Exception("Floating point overflow") {}
+};
+
+class EConvertError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+class ERangeError : public Exception {
+ public:
+  ERangeError() : Exception("Range check error") {}
+};
+
+class EOutOfMemory : public Exception {
+ public:
+  EOutOfMemory() : Exception("Out of memory") {}
+};
+
+// Message of an I/O error code, e.g. 2 "File not found", 104 "I/O error 104".
+std::string InOutErrorMessage(int code);
+
+// The text of the standard exception report: the message, with a full stop
+// appended when its last character sorts after ".".
+std::string ExceptionReportText(const std::string& message);
+
+}  // namespace corvamap

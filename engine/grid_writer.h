@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "atomic_output_file.h"
+
+namespace corvamap {
+
+// The grid file: text written through one large buffer with write(2).
+// A failed write raises EInOutError at once.
+class TGridWriter {
+ public:
+  static constexpr std::size_t kLineRoom = 64;  // room for any one line
+
+  TGridWriter();
+
+  // Records the I/O code when the file cannot be created.
+  void Create(const std::string& path) { file_.Create(path); }
+  bool IsOpen() const { return file_.IsOpen(); }
+
+  // A pointer with room for at least kLineRoom characters; pass the end of
+  // what was written to Advance.
+  char* Reserve() {
+    if (capacity_ - length_ < kLineRoom) Flush();
+    return buffer_.get() + length_;
+  }
+  void Advance(char* end) { length_ = static_cast<std::size_t>(end - buffer_.get()); }
+
+  // Writes out the buffer and puts the file in place; records the I/O code.
+  void Close();
+
+ private:
+  void Flush();
+
+  TAtomicOutputFile file_;
+  std::unique_ptr<char[]> buffer_;
+  std::size_t capacity_;
+  std::size_t length_ = 0;
+};
+
+// Line end of every grid line, the last one included.
+inline char* EndLine(char* out) {
+  out[0] = '\r';
+  out[1] = '\n';
+  return out + 2;
+}
+
+}  // namespace corvamap

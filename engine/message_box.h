@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace corvamap {
+
+enum class BoxIcon { Error, Information, Stop };
+
+// One modal message box with a single OK button.
+struct MessageBox {
+  std::string Caption;
+  std::string Text;
+  BoxIcon Icon;
+};
+
+// Every box of the program goes through one replaceable hook: the command
+// line prints it on stderr, the window shows a dialog, tests record it.
+using MessageBoxHook = std::function<void(const MessageBox&)>;
+
+// Installs a hook and returns the one it replaces. An empty hook restores
+// the default, which writes the text as one line on stderr.
+MessageBoxHook SetMessageBoxHook(MessageBoxHook hook);
+
+void ShowMessageBox(const MessageBox& box);
+
+// The engine's error box: caption "Error", error icon; returns when closed.
+void ShowError(const std::string& message);
+
+// The standard exception report for a raised error: the message with the
+// full-stop rule, captioned with the application title, stop icon.
+void ShowExceptionReport(const std::string& message);
+
+inline constexpr const char* kApplicationTitle = "Corvamap";
+
+}  // namespace corvamap

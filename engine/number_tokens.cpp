@@ -1,0 +1,135 @@
+#include "number_tokens.h"
+
+#include <charconv>
+#include <limits>
+
+namespace corvamap {
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+int HexDigitValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+std::string_view HexDigitsAfterPrefix(std::string_view token) {
+  for (std::string_view prefix : {"0x", "0X", "$", "x", "X"}) {
+    if (token.starts_with(prefix)) return token.substr(prefix.size());
+  }
+  return {};
+}
+
+bool ConvertHex(std::string_view digits, std::int32_t& value) {
+  if (digits.empty()) return false;
+  std::uint32_t bits = 0;
+  int significant = 0;
+  for (char c : digits) {
+    const int digit = HexDigitValue(c);
+    if (digit < 0) return false;
+    if (significant > 0 || digit != 0) ++significant;
+    if (significant > 8) return false;
+    bits = (bits << 4) | static_cast<std::uint32_t>(digit);
+  }
+  value = static_cast<std::int32_t>(bits);
+  return true;
+}
+
+bool ConvertDecimal(std::string_view token, std::int32_t& value) {
+  const bool negative = !token.empty() && token[0] == '-';
+  if (!token.empty() && (token[0] == '-' || token[0] == '+')) token.remove_prefix(1);
+  if (token.empty()) return false;
+  const std::int64_t limit = negative ? std::int64_t{1} << 31 : (std::int64_t{1} << 31) - 1;
+  std::int64_t magnitude = 0;
+  for (char c : token) {
+    if (!IsDigit(c)) return false;
+    magnitude = magnitude * 10 + (c - '0');
+    if (magnitude > limit) return false;
+  }
+  value = static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+  return true;
+}
+
+// Where the syntax puts the parts of a real token.
+struct RealParts {
+  bool negative = false;
+  std::string_view number;  // the token without a leading "+"
+  bool hasDigits = false;   // a mantissa digit other than zero
+  long decimalMagnitude = 0;  // power of ten of the leading nonzero digit, roughly
+};
+
+bool SplitReal(std::string_view token, RealParts& parts) {
+  std::size_t i = 0;
+  auto at = [&](std::size_t k) { return k < token.size() ? token[k] : '\0'; };
+  parts.negative = at(0) == '-';
+  if (at(0) == '+' || at(0) == '-') ++i;
+  parts.number = token.substr(at(0) == '+' ? 1 : 0);
+  const std::size_t mantissaStart = i;
+  long leading = 0;  // digits before the point, from the first nonzero one
+  long zerosAfterPoint = 0;
+  for (; IsDigit(at(i)); ++i) {
+    if (parts.hasDigits || at(i) != '0') parts.hasDigits = true, ++leading;
+  }
+  if (at(i) == '.') {
+    for (++i; IsDigit(at(i)); ++i) {
+      if (!parts.hasDigits && at(i) == '0') ++zerosAfterPoint;
+      if (at(i) != '0') parts.hasDigits = true;
+    }
+  }
+  if (i == mantissaStart && i == token.size()) return false;  // a sign alone
+  long exponent = 0;
+  if (at(i) == 'E' || at(i) == 'e') {
+    ++i;
+    const bool negativeExponent = at(i) == '-';
+    if (at(i) == '+' || at(i) == '-') ++i;
+    if (!IsDigit(at(i))) return false;
+    for (; IsDigit(at(i)); ++i) {
+      if (exponent < 100000) exponent = exponent * 10 + (at(i) - '0');
+    }
+    if (negativeExponent) exponent = -exponent;
+  }
+  if (i != token.size()) return false;
+  parts.decimalMagnitude = (leading > 0 ? leading : -zerosAfterPoint) + exponent;
+  return true;
+}
+
+template <typename Real>
+RealTokenResult ConvertReal(std::string_view token, Real& value) {
+  RealParts parts;
+  if (!SplitReal(token, parts)) return RealTokenResult::Invalid;
+  if (!parts.hasDigits) {
+    value = parts.negative ? -Real{0} : Real{0};
+    return RealTokenResult::Ok;
+  }
+  const char* end = parts.number.data() + parts.number.size();
+  const auto [ptr, ec] = std::from_chars(parts.number.data(), end, value);
+  if (ec == std::errc::result_out_of_range) {
+    if (parts.decimalMagnitude > 0) return RealTokenResult::Overflow;
+    value = parts.negative ? -Real{0} : Real{0};
+    return RealTokenResult::Ok;
+  }
+  if (ec != std::errc() || ptr != end) return RealTokenResult::Invalid;
+  return RealTokenResult::Ok;
+}
+
+}  // namespace
+
+bool ConvertIntegerToken(std::string_view token, std::int32_t& value) {
+  if (const auto hex = HexDigitsAfterPrefix(token); hex.data() != nullptr) {
+    return ConvertHex(hex, value);
+  }
+  return ConvertDecimal(token, value);
+}
+
+RealTokenResult ConvertRealToken(std::string_view token, double& value) {
+  return ConvertReal(token, value);
+}
+
+RealTokenResult ConvertRealToken(std::string_view token, float& value) {
+  return ConvertReal(token, value);
+}
+
+}  // namespace corvamap

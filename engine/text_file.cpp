@@ -1,0 +1,72 @@
+#include "text_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "in_out_result.h"
+
+namespace corvamap {
+
+namespace {
+
+constexpr std::size_t kBufferSize = 1 << 20;
+constexpr char kCtrlZ = 26;
+
+}  // namespace
+
+TTextFile::~TTextFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+void TTextFile::OpenToRead(const std::string& path) {
+  if (fd_ >= 0) Close();
+  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd_ < 0) {
+    SetInOutResult(InOutCodeFromErrno(errno, FileAccess::OpenToRead));
+    return;
+  }
+  if (!buffer_) buffer_ = std::make_unique<char[]>(kBufferSize);
+  pos_ = length_ = 0;
+  ended_ = false;
+}
+
+void TTextFile::Close() {
+  if (fd_ < 0) {
+    SetInOutResult(kFileNotOpen);
+    return;
+  }
+  ::close(fd_);
+  fd_ = -1;
+  pos_ = length_ = 0;
+}
+
+int TTextFile::Refill() {
+  if (fd_ < 0) {
+    SetInOutResult(kFileNotOpenForInput);
+    return kEnd;
+  }
+  if (ended_) return kEnd;
+  ssize_t got;
+  do {
+    got = ::read(fd_, buffer_.get(), kBufferSize);
+  } while (got < 0 && errno == EINTR);
+  if (got <= 0) {
+    if (got < 0) SetInOutResult(InOutCodeFromErrno(errno, FileAccess::ReadWrite));
+    ended_ = true;
+    return kEnd;
+  }
+  pos_ = 0;
+  length_ = static_cast<std::size_t>(got);
+  // Nothing after a Ctrl-Z is ever read: the text ends there.
+  if (const void* z = std::memchr(buffer_.get(), kCtrlZ, length_)) {
+    length_ = static_cast<std::size_t>(static_cast<const char*>(z) - buffer_.get());
+    ended_ = true;
+    if (length_ == 0) return kEnd;
+  }
+  return static_cast<unsigned char>(buffer_[0]);
+}
+
+}  // namespace corvamap
