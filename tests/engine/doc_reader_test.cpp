@@ -1,0 +1,184 @@
+#include "engine/doc_reader.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/conversion_job.h"
+#include "engine/errors.h"
+#include "test_support.h"
+
+namespace corvamap {
+namespace {
+
+using testing::TBoxRecorder;
+using testing::TDocFile;
+using testing::TTempDir;
+using testing::WriteFile;
+
+constexpr const char* kDataTypeBox = "Error: data type should be Byte, Integer, or Real";
+constexpr const char* kFileTypeBox = "File should be Binary or ASCII";
+constexpr const char* kPackedBox = "Packed Binary not supported";
+
+class DocReaderTest : public ::testing::Test {
+ protected:
+  DocReaderTest() {
+    ConversionJob = {};
+    ConversionJob.InputBase = dir_ / "dem";
+  }
+  void Write(const std::string& text) { WriteFile(dir_ / "dem.doc", text); }
+
+  TTempDir dir_;
+  TBoxRecorder boxes_;
+};
+
+TEST_F(DocReaderTest, ReadsEveryFieldByPosition) {
+  TDocFile doc;
+  doc.dataType = "integer";
+  doc.fileType = "ascii";
+  doc.columns = "512";
+  doc.rows = "$1E0";
+  doc.minX = "-10.5";
+  doc.maxX = "2.5e2";
+  doc.minY = ".5";
+  doc.maxY = "5.";
+  doc.minValue = "-32768 m";
+  doc.maxValue = "1E308";
+  Write(doc.Text());
+  ReadDocFile();
+  const TConversionJob& job = ConversionJob;
+  EXPECT_EQ(job.DataType, dtInteger);
+  EXPECT_TRUE(job.IsAscii);
+  EXPECT_EQ(job.Columns, 512);
+  EXPECT_EQ(job.Rows, 480);
+  EXPECT_EQ(job.XMin, -10.5);
+  EXPECT_EQ(job.XMax, 250);
+  EXPECT_EQ(job.YMin, 0.5);
+  EXPECT_EQ(job.YMax, 5);
+  EXPECT_EQ(job.ValueMin, -32768);
+  EXPECT_EQ(job.ValueMax, 1e308);
+  EXPECT_TRUE(boxes_.Texts().empty());
+}
+
+TEST_F(DocReaderTest, LineEndsOfAnyKindReadAlike) {
+  for (const char* lineEnd : {"\r\n", "\r", "\n"}) {
+    ConversionJob.Columns = 0;
+    Write(TDocFile{}.Text(lineEnd));
+    ReadDocFile();
+    EXPECT_EQ(ConversionJob.Columns, 3) << "line end " << int(lineEnd[0]);
+    EXPECT_EQ(ConversionJob.ValueMax, 255);
+  }
+  EXPECT_TRUE(boxes_.Texts().empty());
+}
+
+TEST_F(DocReaderTest, TypeWordsAreFoundAnywhereCaseSensitiveFirstWins) {
+  const struct {
+    const char* dataType;
+    const char* fileType;
+    TDataType expectedType;
+    bool expectedAscii;
+    std::vector<std::string> boxes;
+  } cases[] = {
+      {"real", "binary", dtReal, false, {}},
+      {"byte integer", "ascii", dtByte, true, {}},
+      {"integer real", "ascii binary", dtInteger, false, {}},
+      {"Byte", "Binary", dtInteger, true, {kDataTypeBox, kFileTypeBox}},
+      {"float", "packed binary", dtInteger, true, {kDataTypeBox, kPackedBox}},
+  };
+  for (const auto& c : cases) {
+    ConversionJob.DataType = dtInteger;  // what an earlier file left
+    ConversionJob.IsAscii = true;
+    TBoxRecorder boxes;
+    TDocFile doc;
+    doc.dataType = c.dataType;
+    doc.fileType = c.fileType;
+    Write(doc.Text());
+    ReadDocFile();
+    EXPECT_EQ(ConversionJob.DataType, c.expectedType) << c.dataType;
+    EXPECT_EQ(ConversionJob.IsAscii, c.expectedAscii) << c.fileType;
+    EXPECT_EQ(boxes.Texts(), c.boxes) << c.dataType << " / " << c.fileType;
+  }
+}
+
+TEST_F(DocReaderTest, ShortOrEmptyFilesZeroTheNumbersWithoutError) {
+  ConversionJob.DataType = dtReal;
+  ConversionJob.XMin = ConversionJob.ValueMax = 7;
+  Write("");
+  ReadDocFile();
+  EXPECT_EQ(boxes_.Texts(), (std::vector<std::string>{kDataTypeBox, kFileTypeBox}));
+  EXPECT_EQ(ConversionJob.DataType, dtReal);
+  EXPECT_EQ(ConversionJob.Columns, 0);
+  EXPECT_EQ(ConversionJob.XMin, 0);
+  EXPECT_EQ(ConversionJob.ValueMax, 0);
+
+  const std::string full = TDocFile{}.Text();
+  std::size_t afterLine5 = 0;
+  for (int line = 0; line < 5; ++line) afterLine5 = full.find("\r\n", afterLine5) + 2;
+  ConversionJob.XMin = ConversionJob.ValueMax = 7;
+  Write(full.substr(0, afterLine5));
+  ReadDocFile();
+  EXPECT_EQ(ConversionJob.Rows, 2);
+  EXPECT_EQ(ConversionJob.XMin, 0);
+  EXPECT_EQ(ConversionJob.ValueMax, 0);
+
+  ConversionJob.ValueMax = 7;
+  Write(full.substr(0, afterLine5) + "ref. system : plane\x1a\r\n" + full.substr(afterLine5));
+  ReadDocFile();
+  EXPECT_EQ(ConversionJob.ValueMax, 0) << "a Ctrl-Z ends the text";
+}
+
+TEST_F(DocReaderTest, MissingFileShowsNotFoundThenRaises104AndChangesNothing) {
+  ConversionJob.Columns = 99;
+  try {
+    ReadDocFile();
+    FAIL() << "no error raised";
+  } catch (const EInOutError& error) {
+    EXPECT_EQ(error.ErrorCode, 104);
+    EXPECT_STREQ(error.what(), "I/O error 104");
+  }
+  EXPECT_EQ(boxes_.Texts(), std::vector<std::string>{ConversionJob.InputBase + " not found"});
+  EXPECT_EQ(boxes_.Boxes()[0].Caption, "Error");
+  EXPECT_EQ(ConversionJob.Columns, 99);
+}
+
+TEST_F(DocReaderTest, BadNumbersRaise106AfterTheirLineLaterFieldsKeepTheirValues) {
+  const struct {
+    const char* name;
+    const char* minX;
+  } cases[] = {
+      {"unit after the number", "0.0m"},
+      {"decimal comma", "0,5"},
+      {"lone minus", "-"},
+      {"label runs past 13 characters", ": 0"},
+      {"nothing after the label", "   "},
+  };
+  for (const auto& c : cases) {
+    TDocFile doc;
+    doc.minX.assign(c.minX);
+    ConversionJob.Columns = 0;
+    ConversionJob.XMax = 7;
+    Write(doc.Text());
+    try {
+      ReadDocFile();
+      ADD_FAILURE() << c.name << ": no error raised";
+    } catch (const EInOutError& error) {
+      EXPECT_EQ(error.ErrorCode, 106) << c.name;
+    }
+    EXPECT_EQ(ConversionJob.Columns, 3) << c.name;
+    EXPECT_EQ(ConversionJob.XMax, 7) << c.name;
+  }
+}
+
+TEST_F(DocReaderTest, CountsAboveTheIntegerRangeFailAndHugeRealsOverflow) {
+  TDocFile doc;
+  doc.columns = "2147483648";
+  Write(doc.Text());
+  EXPECT_THROW(ReadDocFile(), EInOutError);
+
+  doc = {};
+  doc.maxValue = "1e400";
+  Write(doc.Text());
+  EXPECT_THROW(ReadDocFile(), EOverflow);
+  EXPECT_EQ(ConversionJob.ValueMin, 0);
+}
+
+}  // namespace
+}  // namespace corvamap

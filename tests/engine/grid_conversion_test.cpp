@@ -1,0 +1,290 @@
+#include "engine/grid_conversion.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstring>
+#include <filesystem>
+#include <sstream>
+
+#include "engine/conversion_job.h"
+#include "engine/errors.h"
+#include "test_support.h"
+
+namespace corvamap {
+namespace {
+
+using testing::ReadFile;
+using testing::TBoxRecorder;
+using testing::TTempDir;
+using testing::WriteFile;
+
+constexpr const char* kExampleHeader =
+    "DSAA\r\n"
+    "       3       2\r\n"
+    " 0.00000000000000E+0000  3.00000000000000E+0001\r\n"
+    " 0.00000000000000E+0000  2.00000000000000E+0001\r\n"
+    " 0.00000000000000E+0000  2.55000000000000E+0002\r\n";
+
+std::string Bytes(std::initializer_list<int> values) {
+  std::string bytes;
+  for (int v : values) bytes += static_cast<char>(v);
+  return bytes;
+}
+
+std::string FloatRecords(std::initializer_list<float> values) {
+  std::string bytes(values.size() * 4, '\0');
+  std::memcpy(bytes.data(), std::data(values), bytes.size());
+  return bytes;
+}
+
+std::vector<std::string> BodyLines(const std::string& grid) {
+  std::vector<std::string> lines;
+  std::istringstream in(grid);
+  for (std::string line; std::getline(in, line);) lines.push_back(line.substr(0, line.size() - 1));
+  return {lines.begin() + std::min<std::size_t>(5, lines.size()), lines.end()};
+}
+
+class GridConversionTest : public ::testing::Test {
+ protected:
+  GridConversionTest() {
+    ConversionJob = {};
+    TConversionJob& job = ConversionJob;
+    job.InputBase = dir_ / "dem";
+    job.OutputPath = dir_ / "dem.grd";
+    job.Columns = 3;
+    job.Rows = 2;
+    job.Contract = 1;
+    job.XMax = 30;
+    job.YMax = 20;
+    job.ValueMax = 255;
+  }
+  void Image(const std::string& bytes) { WriteFile(dir_ / "dem.img", bytes); }
+  std::string Grid() const { return ReadFile(dir_ / "dem.grd"); }
+  std::vector<std::string> Body() const { return BodyLines(Grid()); }
+  bool OnlyFilesAre(std::initializer_list<const char*> names) const {
+    std::set<std::string> present, expected(names.begin(), names.end());
+    for (const auto& entry : std::filesystem::directory_iterator(dir_.Path())) {
+      present.insert(entry.path().filename().string());
+    }
+    return present == expected;
+  }
+
+  TTempDir dir_;
+  TBoxRecorder boxes_;
+};
+
+TEST_F(GridConversionTest, ByteImageGivesTheWholeGridBottomRowFirst) {
+  Image(Bytes({10, 20, 30, 40, 50, 60}));
+  ConvertGrid();
+  EXPECT_EQ(Grid(), std::string(kExampleHeader) + "40\r\n50\r\n60\r\n10\r\n20\r\n30\r\n");
+  EXPECT_TRUE(boxes_.Texts().empty());
+
+  ConversionJob.Contract = 2;
+  ConvertGrid();
+  EXPECT_EQ(Grid().substr(0, 24), "DSAA\r\n       1       1\r\n");
+  EXPECT_EQ(Body(), std::vector<std::string>{"50"});
+}
+
+TEST_F(GridConversionTest, EachMemberWritesItsForm) {
+  const struct {
+    const char* name;
+    TDataType type;
+    bool ascii;
+    std::string image;
+    std::vector<std::string> body;
+  } cases[] = {
+      {"byte", dtByte, false, Bytes({0, 255, 7, 1, 2, 3, 99}), {"1", "2", "3", "0", "255", "7"}},
+      {"integer", dtInteger, false, Bytes({0xFF, 0xFF, 0x00, 0x80, 0xFF, 0x7F, 1, 0, 0, 0, 2, 1}),
+       {"1", "0", "258", "-1", "-32768", "32767"}},
+      {"real", dtReal, false,
+       FloatRecords({0.1f, -1.5f, 0.0f, 512.0f, -0.0f, 1e-45f}) + Bytes({0, 0, 0xC0, 0x7F}),
+       {" 5.12000000000000E+0002", "-0.00000000000000E+0000", " 1.40129846432482E-0045",
+        " 1.00000001490116E-0001", "-1.50000000000000E+0000", " 0.00000000000000E+0000"}},
+      {"ascii, whatever the data type", dtInteger, true, "17 123456789\r\n0.3\r\n1 -2 .5\r\n",
+       {" 1.00000000000000E+0000", "-2.00000000000000E+0000", " 5.00000000000000E-0001",
+        " 1.70000000000000E+0001", " 1.23456792000000E+0008", " 3.00000011920929E-0001"}},
+      {"ascii with missing numbers", dtByte, true, "1 2 3\n4",
+       {" 4.00000000000000E+0000", " 0.00000000000000E+0000", " 0.00000000000000E+0000",
+        " 1.00000000000000E+0000", " 2.00000000000000E+0000", " 3.00000000000000E+0000"}},
+  };
+  for (const auto& c : cases) {
+    ConversionJob.DataType = c.type;
+    ConversionJob.IsAscii = c.ascii;
+    Image(c.image);
+    ConvertGrid();
+    EXPECT_EQ(Body(), c.body) << c.name;
+  }
+}
+
+TEST_F(GridConversionTest, NotANumberAndInfinitiesOfARealImage) {
+  ConversionJob.DataType = dtReal;
+  ConversionJob.Columns = 4;
+  ConversionJob.Rows = 1;
+  Image(Bytes({0, 0, 0xC0, 0x7F, 1, 0, 0x80, 0x7F, 0, 0, 0x80, 0x7F, 0, 0, 0x80, 0xFF}));
+  ConvertGrid();
+  EXPECT_EQ(Body(), (std::vector<std::string>{std::string(20, ' ') + "Nan",
+                                              std::string(20, ' ') + "Nan",
+                                              std::string(19, ' ') + "+Inf",
+                                              std::string(19, ' ') + "-Inf"}));
+}
+
+TEST_F(GridConversionTest, ContractionKeepsTheMultiplesOfTheFactor) {
+  const struct {
+    std::int32_t columns, rows, contract;
+    const char* countLine;
+    std::vector<std::string> body;
+  } cases[] = {
+      {3, 10, 3, "       1       3", {"26", "17", "8"}},  // rows 9, 6, 3; column 3
+      {4, 4, 2, "       2       2", {"13", "15", "5", "7"}},
+      {3, 2, 4, "       0       0", {}},
+      {0, 2, 1, "       0       2", {}},
+  };
+  for (const auto& c : cases) {
+    std::string image;
+    for (int i = 0; i < c.columns * c.rows; ++i) image += static_cast<char>(i);
+    Image(image);
+    ConversionJob.Columns = c.columns;
+    ConversionJob.Rows = c.rows;
+    ConversionJob.Contract = c.contract;
+    ConvertGrid();
+    EXPECT_EQ(Grid().substr(6, 16), c.countLine);
+    EXPECT_EQ(Body(), c.body) << c.columns << "x" << c.rows << " by " << c.contract;
+  }
+}
+
+TEST_F(GridConversionTest, LargeContractionCountsAndOrder) {
+  ConversionJob.Columns = 512;
+  ConversionJob.Rows = 480;
+  ConversionJob.Contract = 3;
+  ConversionJob.DataType = dtInteger;
+  std::string image(512 * 480 * 2, '\0');
+  for (int row = 1; row <= 480; ++row) {
+    image[((row - 1) * 512 + 2) * 2] = static_cast<char>(row);  // column 3 holds the row
+  }
+  Image(image);
+  ConvertGrid();
+  const auto body = Body();
+  ASSERT_EQ(body.size(), 170u * 160u);
+  EXPECT_EQ(Grid().substr(6, 16), "     170     160");
+  EXPECT_EQ(body[0], std::to_string(480 % 256));
+  EXPECT_EQ(body[170], std::to_string(477 % 256));
+  EXPECT_EQ(body[159 * 170], "3");
+}
+
+struct FailureCase {
+  const char* name;
+  void (*setUp)(TConversionJob&, const TTempDir&);
+  std::string error;
+  std::vector<std::string> boxes;
+};
+
+TEST_F(GridConversionTest, FailuresLeaveAnExistingGridAsItWasAndNoPartialFile) {
+  const FailureCase cases[] = {
+      {"missing binary image", [](TConversionJob&, const TTempDir& d) { std::filesystem::remove(d / "dem.img"); },
+       "I/O error 103", {"inputfile not found"}},
+      {"missing ascii image",
+       [](TConversionJob& j, const TTempDir& d) {
+         j.IsAscii = true;
+         std::filesystem::remove(d / "dem.img");
+       },
+       "I/O error 104", {"inputfile not found"}},
+      {"missing image of no cells",
+       [](TConversionJob& j, const TTempDir& d) {
+         j.Rows = 0;
+         std::filesystem::remove(d / "dem.img");
+       },
+       "I/O error 103", {"inputfile not found"}},
+      {"short binary image", [](TConversionJob& j, const TTempDir&) { j.Rows = 3; },
+       "Read beyond end of file", {}},
+      {"ascii text that is not a number",
+       [](TConversionJob& j, const TTempDir& d) {
+         j.IsAscii = true;
+         WriteFile(d / "dem.img", "1 2 x3");
+       },
+       "Invalid numeric input", {}},
+      {"ascii number beyond single precision",
+       [](TConversionJob& j, const TTempDir& d) {
+         j.IsAscii = true;
+         WriteFile(d / "dem.img", "1 2 1e39");
+       },
+       "Floating point overflow", {}},
+      {"negative rows", [](TConversionJob& j, const TTempDir&) { j.Rows = -1; },
+       "Range check error", {}},
+      {"cells beyond memory",
+       [](TConversionJob& j, const TTempDir& d) {
+         j.IsAscii = true;
+         j.Columns = j.Rows = 2147483647;
+         WriteFile(d / "dem.img", "1");
+       },
+       "Out of memory", {}},
+  };
+  for (const auto& c : cases) {
+    ConversionJob.Rows = 2;
+    ConversionJob.IsAscii = false;
+    ConversionJob.Columns = 3;
+    Image(Bytes({10, 20, 30, 40, 50, 60}));
+    WriteFile(dir_ / "dem.grd", "the old grid");
+    c.setUp(ConversionJob, dir_);
+    TBoxRecorder boxes;
+    try {
+      ConvertGrid();
+      ADD_FAILURE() << c.name << ": no error raised";
+    } catch (const Exception& error) {
+      EXPECT_EQ(error.what(), c.error) << c.name;
+    }
+    EXPECT_EQ(boxes.Texts(), c.boxes) << c.name;
+    EXPECT_EQ(Grid(), "the old grid") << c.name;
+    std::filesystem::remove(dir_ / "dem.img");
+    EXPECT_TRUE(OnlyFilesAre({"dem.grd"})) << c.name << ": a temporary file was left";
+  }
+}
+
+TEST_F(GridConversionTest, OutputThatCannotBeCreatedFailsBeforeTheImageIsRead) {
+  ConversionJob.OutputPath = dir_ / "missing-folder/dem.grd";
+  try {
+    ConvertGrid();
+    FAIL() << "no error raised";
+  } catch (const EInOutError& error) {
+    EXPECT_EQ(error.ErrorCode, 3);
+    EXPECT_STREQ(error.what(), "Invalid filename");
+  }
+  ConversionJob.OutputPath = "";
+  EXPECT_THROW(ConvertGrid(), EInOutError);
+  ConversionJob.OutputPath = dir_.Path().string();
+  try {
+    ConvertGrid();
+    FAIL() << "no error raised";
+  } catch (const EInOutError& error) {
+    EXPECT_EQ(error.ErrorCode, 5);
+  }
+}
+
+TEST_F(GridConversionTest, AFullDiskFailsWithDiskFull) {
+  Image(Bytes({10, 20, 30, 40, 50, 60}));
+  ConversionJob.OutputPath = "/dev/full";
+  try {
+    ConvertGrid();
+    FAIL() << "no error raised";
+  } catch (const EInOutError& error) {
+    EXPECT_EQ(error.ErrorCode, 101);
+    EXPECT_STREQ(error.what(), "Disk full");
+  }
+}
+
+TEST_F(GridConversionTest, AReplacedGridKeepsItsPermissionsAndItsLinks) {
+  Image(Bytes({10, 20, 30, 40, 50, 60}));
+  WriteFile(dir_ / "dem.grd", "old");
+  ASSERT_EQ(::chmod((dir_ / "dem.grd").c_str(), 0640), 0);
+  std::filesystem::create_symlink(dir_ / "dem.grd", dir_ / "link.grd");
+  ConversionJob.OutputPath = dir_ / "link.grd";
+  ConvertGrid();
+  struct stat info{};
+  ASSERT_EQ(::stat((dir_ / "dem.grd").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+  EXPECT_TRUE(std::filesystem::is_symlink(dir_ / "link.grd"));
+  EXPECT_EQ(Grid().substr(0, 4), "DSAA");
+}
+
+}  // namespace
+}  // namespace corvamap

@@ -1,0 +1,72 @@
+#include "engine/number_forms.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace corvamap {
+namespace {
+
+std::string FloatForm(double value) {
+  char out[kFloatFormWidth];
+  return {out, WriteFloatForm(out, value)};
+}
+
+TEST(FloatForm, SignDigitsAndExponentRoundedHalfUpFrom18Digits) {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {
+      {512, " 5.12000000000000E+0002"},
+      {-1.5, "-1.50000000000000E+0000"},
+      {0.00001, " 1.00000000000000E-0005"},
+      {0.1f, " 1.00000001490116E-0001"},
+      {0.3f, " 3.00000011920929E-0001"},
+      {0.0, " 0.00000000000000E+0000"},
+      {-0.0, "-0.00000000000000E+0000"},
+      {17, " 1.70000000000000E+0001"},
+      {123456792.0f, " 1.23456792000000E+0008"},
+      {0.99999999999999955, " 1.00000000000000E+0000"},  // carry out of the leading digit
+      {999999999999999.5, " 1.00000000000000E+0015"},
+      {0.9999999999999994, " 9.99999999999999E-0001"},
+      {std::numeric_limits<double>::max(), " 1.79769313486232E+0308"},
+      {std::numeric_limits<double>::denorm_min(), " 4.94065645841247E-0324"},
+      {1.0 / 3, " 3.33333333333333E-0001"},
+      {2.0 / 3, " 6.66666666666667E-0001"},
+      {std::nan(""), "                    Nan"},
+      {std::numeric_limits<double>::infinity(), "                   +Inf"},
+      {-std::numeric_limits<double>::infinity(), "                   -Inf"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FloatForm(c.value), c.text) << c.text;
+}
+
+TEST(FloatForm, HalfUpAppliesToThe18DigitsNotToTheExactValue) {
+  // Exactly 0.81548514437142149979...: its 18 digits end in 500, which
+  // rounds up at 15 digits although the exact value rounds down.
+  EXPECT_EQ(FloatForm(0.8154851443714215), " 8.15485144371422E-0001");
+  // Exactly 0.12345678901234449775...: 18 digits ...44498 stay ...44.
+  EXPECT_EQ(FloatForm(0.1234567890123445), " 1.23456789012344E-0001");
+}
+
+TEST(IntegerAndCountForms, DigitsWithoutPaddingAndRightAlignedInEight) {
+  const struct {
+    std::int32_t value;
+    const char* integer;
+    const char* count;
+  } cases[] = {
+      {0, "0", "       0"},           {255, "255", "     255"},
+      {-1, "-1", "      -1"},         {-32768, "-32768", "  -32768"},
+      {12345678, "12345678", "12345678"}, {123456789, "123456789", "123456789"},
+      {-2147483647 - 1, "-2147483648", "-2147483648"},
+  };
+  for (const auto& c : cases) {
+    char out[16];
+    EXPECT_EQ(std::string(out, WriteIntegerForm(out, c.value)), c.integer);
+    EXPECT_EQ(std::string(out, WriteCountForm(out, c.value)), c.count);
+  }
+}
+
+}  // namespace
+}  // namespace corvamap

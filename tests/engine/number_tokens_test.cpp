@@ -1,0 +1,77 @@
+#include "engine/number_tokens.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+
+namespace corvamap {
+namespace {
+
+TEST(ConvertIntegerToken, DecimalAndHexadecimalForms) {
+  const struct {
+    const char* token;
+    std::optional<std::int32_t> value;
+  } cases[] = {
+      {"512", 512},          {"+7", 7},           {"-12", -12},          {"007", 7},
+      {"2147483647", 2147483647}, {"-2147483648", INT32_MIN}, {"2147483648", std::nullopt},
+      {"$1F", 31},           {"x1f", 31},         {"X10", 16},           {"0x10", 16},
+      {"0XfF", 255},         {"$FFFFFFFF", -1},   {"$000000001", 1},     {"$100000000", std::nullopt},
+      {"-$1", std::nullopt}, {"$", std::nullopt}, {"0x", std::nullopt},  {"12a", std::nullopt},
+      {"-", std::nullopt},   {"1.0", std::nullopt}, {"3:", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    std::int32_t value = 0;
+    EXPECT_EQ(ConvertIntegerToken(c.token, value), c.value.has_value()) << c.token;
+    if (c.value) {
+      EXPECT_EQ(value, *c.value) << c.token;
+    }
+  }
+}
+
+TEST(ConvertRealToken, SyntaxAndCorrectRoundingToDouble) {
+  const struct {
+    const char* token;
+    RealTokenResult result;
+    double value;
+  } cases[] = {
+      {"2.5e2", RealTokenResult::Ok, 250},    {".5", RealTokenResult::Ok, 0.5},
+      {"5.", RealTokenResult::Ok, 5},         {".", RealTokenResult::Ok, 0},
+      {"+1.5E+1", RealTokenResult::Ok, 15},   {"-0.1", RealTokenResult::Ok, -0.1},
+      {"1e-400", RealTokenResult::Ok, 0},     {"0.1", RealTokenResult::Ok, 0.1},
+      {"1e400", RealTokenResult::Overflow, 0}, {"-1e400", RealTokenResult::Overflow, 0},
+      {"-", RealTokenResult::Invalid, 0},     {"+", RealTokenResult::Invalid, 0},
+      {"1e", RealTokenResult::Invalid, 0},    {"1e+", RealTokenResult::Invalid, 0},
+      {"1,5", RealTokenResult::Invalid, 0},   {"12m", RealTokenResult::Invalid, 0},
+      {"inf", RealTokenResult::Invalid, 0},   {"nan", RealTokenResult::Invalid, 0},
+      {"0x1p3", RealTokenResult::Invalid, 0}, {"1..2", RealTokenResult::Invalid, 0},
+      {":", RealTokenResult::Invalid, 0},
+  };
+  for (const auto& c : cases) {
+    double value = -99;
+    EXPECT_EQ(ConvertRealToken(c.token, value), c.result) << c.token;
+    if (c.result == RealTokenResult::Ok) {
+      EXPECT_EQ(value, c.value) << c.token;
+    }
+  }
+}
+
+TEST(ConvertRealToken, GoesStraightToSinglePrecisionWithoutDoubleRounding) {
+  // Halfway between two floats once rounded to double, but just above the
+  // halfway point exactly: only a direct conversion rounds it up.
+  const char* nearHalfway = "1.00000005960464477550";
+  float value = 0;
+  ASSERT_EQ(ConvertRealToken(nearHalfway, value), RealTokenResult::Ok);
+  EXPECT_EQ(value, std::nextafter(1.0f, 2.0f));
+  EXPECT_NE(static_cast<float>(1.00000005960464477550), value);
+
+  EXPECT_EQ(ConvertRealToken("123456789", value), RealTokenResult::Ok);
+  EXPECT_EQ(value, 123456792.0f);
+  EXPECT_EQ(ConvertRealToken("1e39", value), RealTokenResult::Overflow);
+  EXPECT_EQ(ConvertRealToken("-1e-50", value), RealTokenResult::Ok);
+  EXPECT_EQ(value, 0.0f);
+  EXPECT_TRUE(std::signbit(value));
+}
+
+}  // namespace
+}  // namespace corvamap

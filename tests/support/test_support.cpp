@@ -1,0 +1,63 @@
+#include "test_support.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <utility>
+
+namespace corvamap::testing {
+
+TTempDir::TTempDir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "corvamap-test-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  path_ = pattern;
+}
+
+TTempDir::~TTempDir() {
+  std::error_code ignored;
+  std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                               std::filesystem::perm_options::add, ignored);
+  std::filesystem::remove_all(path_, ignored);
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+  if (!out) throw std::runtime_error("cannot write " + path);
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + path);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TBoxRecorder::TBoxRecorder()
+    : previous_(SetMessageBoxHook([this](const MessageBox& box) { boxes_.push_back(box); })) {}
+
+TBoxRecorder::~TBoxRecorder() { SetMessageBoxHook(std::move(previous_)); }
+
+std::vector<std::string> TBoxRecorder::Texts() const {
+  std::vector<std::string> texts;
+  for (const auto& box : boxes_) texts.push_back(box.Text);
+  return texts;
+}
+
+std::string TDocFile::Text(const std::string& lineEnd) const {
+  const std::pair<const char*, std::string> lines[] = {
+      {"file title  : ", title},    {"data type   : ", dataType}, {"file type   : ", fileType},
+      {"columns     : ", columns},  {"rows        : ", rows},     {"ref. system : ", "plane"},
+      {"ref. units  : ", "m"},      {"unit dist.  : ", "1.0000000"}, {"min. X      : ", minX},
+      {"max. X      : ", maxX},     {"min. Y      : ", minY},     {"max. Y      : ", maxY},
+      {"pos'n error : ", "unknown"}, {"resolution  : ", "10.0000000"}, {"min. value  : ", minValue},
+      {"max. value  : ", maxValue}, {"value units : ", "m"},      {"flag value  : ", "none"},
+  };
+  std::ostringstream text;
+  for (const auto& [label, value] : lines) text << label << value << lineEnd;
+  return text.str();
+}
+
+}  // namespace corvamap::testing

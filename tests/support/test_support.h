@@ -1,0 +1,61 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/message_box.h"
+
+namespace corvamap::testing {
+
+// A fresh temporary folder for one test, removed with everything in it.
+class TTempDir {
+ public:
+  TTempDir();
+  ~TTempDir();
+  TTempDir(const TTempDir&) = delete;
+  TTempDir& operator=(const TTempDir&) = delete;
+
+  const std::filesystem::path& Path() const { return path_; }
+  std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+void WriteFile(const std::string& path, const std::string& bytes);
+std::string ReadFile(const std::string& path);
+
+// Records every message box instead of showing it, while it lives.
+class TBoxRecorder {
+ public:
+  TBoxRecorder();
+  ~TBoxRecorder();
+  TBoxRecorder(const TBoxRecorder&) = delete;
+  TBoxRecorder& operator=(const TBoxRecorder&) = delete;
+
+  std::vector<std::string> Texts() const;
+  const std::vector<MessageBox>& Boxes() const { return boxes_; }
+
+ private:
+  std::vector<MessageBox> boxes_;
+  MessageBoxHook previous_;
+};
+
+// The lines of a documentation file joined with CR LF, the IDRISI way.
+struct TDocFile {
+  std::string title = "test image";
+  std::string dataType = "byte";
+  std::string fileType = "binary";
+  std::string columns = "3";
+  std::string rows = "2";
+  std::string minX = "0.0000000";
+  std::string maxX = "30.0000000";
+  std::string minY = "0.0000000";
+  std::string maxY = "20.0000000";
+  std::string minValue = "0";
+  std::string maxValue = "255";
+  std::string Text(const std::string& lineEnd = "\r\n") const;
+};
+
+}  // namespace corvamap::testing
