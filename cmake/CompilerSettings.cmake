@@ -1,6 +1,10 @@
 # Warnings and sanitizers, set once: every target links corvamap_options.
 add_library(corvamap_options INTERFACE)
 target_compile_options(corvamap_options INTERFACE -Wall -Wextra -Werror)
+# GCC 12 reports false -Wrestrict overlaps inside std::string at -O3.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(corvamap_options INTERFACE -Wno-restrict)
+endif()
 
 if(CORVAMAP_SANITIZE)
   target_compile_options(corvamap_options INTERFACE

@@ -1,0 +1,179 @@
+// corvamap-cli through the real executable, on fixture files in a temp folder.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "test_support.h"
+
+namespace corvamap {
+namespace {
+
+using testing::ReadFile;
+using testing::TDocFile;
+using testing::TTempDir;
+using testing::WriteFile;
+
+struct TRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+std::string Quoted(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+class CliTest : public ::testing::Test {
+ protected:
+  // Runs the program in the temp folder; `prefix` goes before it (an
+  // environment setting or a user switch).
+  TRun Run(const std::vector<std::string>& arguments, const std::string& prefix = "") {
+    std::string command = "cd " + Quoted(dir_.Path()) + " && " + prefix + " " + CORVAMAP_CLI;
+    for (const auto& argument : arguments) command += " " + Quoted(argument);
+    command += " >" + Quoted(dir_ / ".out") + " 2>" + Quoted(dir_ / ".err") + " </dev/null";
+    const int status = std::system(command.c_str());
+    TRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(dir_ / ".out"),
+             ReadFile(dir_ / ".err")};
+    std::filesystem::remove(dir_ / ".out");
+    std::filesystem::remove(dir_ / ".err");
+    return run;
+  }
+  void CopyExample(const std::string& name) {
+    for (const char* extension : {".doc", ".img"}) {
+      std::filesystem::copy_file(std::string(CORVAMAP_EXAMPLES) + "/" + name + extension,
+                                 dir_ / (name + extension));
+    }
+  }
+  void WriteSmallImage(const TDocFile& doc = {}) {
+    WriteFile(dir_ / "dem.doc", doc.Text());
+    WriteFile(dir_ / "dem.img", "\x0a\x14\x1e\x28\x32\x3c");
+  }
+  bool Exists(const std::string& name) const { return std::filesystem::exists(dir_ / name); }
+
+  TTempDir dir_;
+};
+
+TEST_F(CliTest, ConvertsEachExampleToItsGoldenGridSilently) {
+  for (const char* name : {"dem-byte", "dem-integer", "dem-real", "dem-ascii"}) {
+    CopyExample(name);
+    const TRun run = Run({std::string(name) + ".img"});
+    EXPECT_EQ(run.status, 0) << name << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(ReadFile(dir_ / (std::string(name) + ".grd")) ==
+                ReadFile(std::string(CORVAMAP_GOLDEN) + "/" + name + ".grd"))
+        << name;
+  }
+}
+
+TEST_F(CliTest, HelpVersionAndUsageErrors) {
+  const struct {
+    std::vector<std::string> arguments;
+    int status;
+    const char* outStart;
+    const char* errStart;
+  } cases[] = {
+      {{"--help"}, 0, "Usage: corvamap-cli IMAGE [MIN MAX]", ""},
+      {{"-h"}, 0, "Usage: corvamap-cli IMAGE [MIN MAX]", ""},
+      {{"--version"}, 0, "corvamap-cli ", ""},
+      {{}, 2, "", "Usage: corvamap-cli IMAGE [MIN MAX]"},
+      {{"dem", "0"}, 2, "", "Usage: corvamap-cli IMAGE [MIN MAX]"},
+      {{"dem", "0", "1", "2"}, 2, "", "Usage: corvamap-cli IMAGE [MIN MAX]"},
+      {{"--help", "0"}, 2, "", "Usage: corvamap-cli IMAGE [MIN MAX]"},
+  };
+  WriteSmallImage();
+  for (const auto& c : cases) {
+    const TRun run = Run(c.arguments);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_TRUE(run.out.starts_with(c.outStart)) << run.out;
+    EXPECT_TRUE(run.err.starts_with(c.errStart)) << run.err;
+    EXPECT_FALSE(Exists("dem.grd"));
+  }
+  const std::string version = Run({"--version"}).out;
+  EXPECT_EQ(std::count(version.begin(), version.end(), '\n'), 1);
+}
+
+TEST_F(CliTest, NumbersAreArgumentsNotOptions) {
+  WriteSmallImage();
+  const TRun run = Run({"dem.img", "-5", "100"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(ReadFile(dir_ / "dem.grd").substr(122, 49),
+            "-5.00000000000000E+0000  1.00000000000000E+0002\r\n");
+}
+
+TEST_F(CliTest, BoxesAndReportsAreLinesOnStderr) {
+  TDocFile unknownType;
+  unknownType.dataType = "Byte";
+  const struct {
+    const char* name;
+    TDocFile doc;
+    std::vector<std::string> arguments;
+    int status;
+    const char* err;
+    bool gridWritten;
+  } cases[] = {
+      {"a box alone does not stop the run", unknownType, {"dem"}, 0,
+       "Error: data type should be Byte, Integer, or Real\n", true},
+      {"missing doc file", {}, {"nothere.doc"}, 1, "nothere not found\nI/O error 104.\n", false},
+      {"bad number", {}, {"dem", "0", "1.2.3"}, 1,
+       "'1.2.3' is not a valid floating point value.\n", false},
+      {"overflow", {}, {"dem", "1E400", "0"}, 1, "Floating point overflow.\n", false},
+  };
+  for (const auto& c : cases) {
+    WriteSmallImage(c.doc);
+    std::filesystem::remove(dir_ / "dem.grd");
+    const TRun run = Run(c.arguments);
+    EXPECT_EQ(run.status, c.status) << c.name;
+    EXPECT_EQ(run.out, "") << c.name;
+    EXPECT_EQ(run.err, c.err) << c.name;
+    EXPECT_EQ(Exists("dem.grd"), c.gridWritten) << c.name;
+  }
+}
+
+TEST_F(CliTest, AFailedConversionKeepsTheOldGridAndLeavesNoPartialFile) {
+  WriteSmallImage();
+  WriteFile(dir_ / "dem.img", "\x0a\x14");  // short image
+  WriteFile(dir_ / "dem.grd", "old grid");
+  const TRun run = Run({"dem"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "Read beyond end of file.\n");
+  EXPECT_EQ(ReadFile(dir_ / "dem.grd"), "old grid");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.Path()), {}), 3);
+}
+
+TEST_F(CliTest, AReadOnlyGridIsRefusedBeforeTheImageIsRead) {
+  WriteSmallImage();
+  WriteFile(dir_ / "dem.grd", "read-only grid");
+  ASSERT_EQ(::chmod((dir_ / "dem.grd").c_str(), 0444), 0);
+  ASSERT_EQ(::chmod(dir_.Path().c_str(), 0777), 0);
+  // Root may write anything: run as an ordinary user then.
+  std::string asUser;
+  if (::geteuid() == 0) {
+    if (std::system("command -v setpriv >/dev/null") != 0) GTEST_SKIP() << "no setpriv";
+    asUser = "setpriv --reuid=nobody --regid=nogroup --clear-groups";
+  }
+  const TRun run = Run({"dem"}, asUser);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "File access denied.\n");
+  EXPECT_EQ(ReadFile(dir_ / "dem.grd"), "read-only grid");
+}
+
+TEST_F(CliTest, TheDecimalSeparatorComesFromTheLocaleSettings) {
+  if (std::system("locale -a 2>/dev/null | grep -qi '^de_DE.utf-\\?8$'") != 0) {
+    GTEST_SKIP() << "no de_DE.UTF-8 locale on this machine";
+  }
+  WriteSmallImage();
+  EXPECT_EQ(Run({"dem", "1,5", "2"}, "LC_ALL=de_DE.UTF-8").status, 0);
+  EXPECT_EQ(Run({"dem", "1.5", "2"}, "LC_ALL=de_DE.UTF-8").status, 1);
+  EXPECT_EQ(Run({"dem", "1,5", "2"}, "LC_ALL=C").status, 1);
+}
+
+}  // namespace
+}  // namespace corvamap
