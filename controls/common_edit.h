@@ -63,6 +63,20 @@ class TCommonEdit : public QLineEdit {
   QString FCandidateText;
 
  private:
+  int SelStart() const;
+  int SelLength() const;
+  QString Head() const;
+  QString Tail() const;
+  QString BackspaceCandidate() const;
+  QString DeleteCandidate() const;
+  bool IsValidCandidate(const QString& candidate);
+  int KeyDown(int key, Qt::KeyboardModifiers modifiers);
+  int ControlKeyDown(int key);
+  bool PasteClipboard();
+  int CutSelection(int key);
+  bool TypeChar(QChar typed);
+  void RefreshTextReportingErrors();
+
   QString FFormatString;
   bool FValidate = false;
   TAlignment FAlignment = taLeftJustify;

@@ -1,27 +1,76 @@
 #include "controls/real_edit.h"
 
+#include "controls/float_format.h"
+#include "engine/errors.h"
+#include "engine/locale_float.h"
+
 namespace corvamap {
 
-TRealEdit::TRealEdit(QWidget* parent) : TCommonEdit(parent) {}
+namespace {
 
-long double TRealEdit::Value() const {
-  return 0;
+constexpr char16_t kBackspace = 0x08;
+
+bool ParsesAsFloat(const QString& text) {
+  try {
+    ParseLocaleFloat(text.toStdString());
+    return true;
+  } catch (const Exception&) {
+    return false;
+  }
 }
 
-void TRealEdit::SetValue(long double) {}
+}  // namespace
+
+TRealEdit::TRealEdit(QWidget* parent) : TCommonEdit(parent) {
+  SetUpperCase(true);
+  SetFormatString(QStringLiteral("%g"));
+}
+
+long double TRealEdit::Value() const {
+  const QString shown = text();
+  if (shown.isEmpty()) return 0;
+  try {
+    return ParseLocaleFloat(shown.toStdString());
+  } catch (const Exception&) {
+    return FMinValue;
+  }
+}
+
+void TRealEdit::SetValue(long double value) {
+  const long double checked = CheckRange(value);
+  setText(QString::fromStdString(
+      FormatFloat(FormatString().toStdString(), checked, DecimalSeparator())));
+}
 
 long double TRealEdit::CheckRange(long double value) {
+  SetTextColor(ColorNormal());
+  if (!Validate()) return value;
+  if (value < FMinValue) {
+    SetTextColor(ColorWarning());
+    emit OnUnderflow(this);
+    return FMinValue;
+  }
+  if (value > FMaxValue) {
+    SetTextColor(ColorWarning());
+    emit OnOverflow(this);
+    return FMaxValue;
+  }
   return value;
 }
 
-TCharKind TRealEdit::CharKind(QChar) const {
-  return ckRefuse;
+TCharKind TRealEdit::CharKind(QChar key) const {
+  if (key.unicode() == kBackspace) return ckDelete;
+  const bool numberChar = (key >= u'0' && key <= u'9') || key == u'+' || key == u'-' ||
+                          key == u'.' || key == u'E' || key == u'e';
+  return numberChar ? ckInsert : ckRefuse;
 }
 
 bool TRealEdit::IsValidText() const {
-  return true;
+  return IsPartialText() || ParsesAsFloat(FCandidateText);
 }
 
-void TRealEdit::RefreshText() {}
+void TRealEdit::RefreshText() {
+  SetValue(Value());
+}
 
 }  // namespace corvamap

@@ -1,0 +1,101 @@
+#include "controls/format_g.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace corvamap {
+
+namespace {
+
+constexpr int kRoundingDigits = 18;
+constexpr int kMinPrecision = 2;
+constexpr int kMaxPrecision = 18;
+constexpr int kLowestFixedExponent = -3;
+
+// |value| = 0.digits × 10^exponent, digits without trailing zeros.
+struct Decimal {
+  std::string digits;
+  int exponent = 0;
+};
+
+int EffectivePrecision(std::optional<int> given) {
+  if (!given || *given > kMaxPrecision) return kDefaultGPrecision;
+  return std::max(*given, kMinPrecision);
+}
+
+// The magnitude correctly rounded to 18 significant digits.
+Decimal EighteenDigits(long double magnitude) {
+  char text[64];
+  const auto end = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific,
+                                 kRoundingDigits - 1)
+                       .ptr;
+  // "d.ddddddddddddddddde+XX"
+  Decimal decimal;
+  decimal.digits = text[0];
+  decimal.digits.append(text + 2, kRoundingDigits - 1);
+  const char* exponentSign = text + kRoundingDigits + 2;
+  std::from_chars(exponentSign + (*exponentSign == '+' ? 1 : 0), end, decimal.exponent);
+  ++decimal.exponent;
+  return decimal;
+}
+
+// Rounds half away from zero to `precision` digits, then drops trailing zeros.
+void RoundTo(Decimal& decimal, int precision) {
+  std::string& digits = decimal.digits;
+  const bool up = precision < static_cast<int>(digits.size()) && digits[precision] >= '5';
+  digits.resize(std::min<std::size_t>(digits.size(), precision));
+  for (int i = static_cast<int>(digits.size()) - 1; up && i >= 0; --i) {
+    if (digits[i] != '9') {
+      ++digits[i];
+      break;
+    }
+    digits[i] = '0';
+    if (i == 0) {
+      digits.insert(digits.begin(), '1');
+      ++decimal.exponent;
+    }
+  }
+  digits.erase(digits.find_last_not_of('0') + 1);
+}
+
+std::string Fixed(const Decimal& decimal, std::string_view separator) {
+  const std::string& digits = decimal.digits;
+  const int exponent = decimal.exponent;
+  if (exponent <= 0) {
+    return "0" + std::string(separator) + std::string(-exponent, '0') + digits;
+  }
+  std::string text = digits.substr(0, exponent);
+  text.resize(exponent, '0');
+  if (static_cast<int>(digits.size()) > exponent) {
+    text += separator;
+    text += digits.substr(exponent);
+  }
+  return text;
+}
+
+std::string Scientific(const Decimal& decimal, std::string_view separator) {
+  std::string text(1, decimal.digits[0]);
+  if (decimal.digits.size() > 1) {
+    text += separator;
+    text += decimal.digits.substr(1);
+  }
+  return text + "E" + std::to_string(decimal.exponent - 1);
+}
+
+}  // namespace
+
+std::string FormatG(long double value, std::optional<int> precision, std::string_view separator) {
+  if (std::isnan(value)) return "NAN";
+  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+  if (value == 0) return "0";
+
+  const int digits = EffectivePrecision(precision);
+  Decimal decimal = EighteenDigits(std::fabs(value));
+  RoundTo(decimal, digits);
+  const bool fixed = decimal.exponent >= kLowestFixedExponent && decimal.exponent <= digits;
+  const std::string magnitude = fixed ? Fixed(decimal, separator) : Scientific(decimal, separator);
+  return value < 0 ? "-" + magnitude : magnitude;
+}
+
+}  // namespace corvamap
