@@ -1,0 +1,55 @@
+#include "shell/file_dialog.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <utility>
+
+namespace corvamap {
+
+namespace {
+
+std::optional<TFileDialogAnswer> ExecFileDialog(const TFileDialogRequest& request) {
+  QFileDialog dialog(QApplication::activeWindow());
+  if (request.Kind == TFileDialogKind::Save) {
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  } else {
+    dialog.setFileMode(QFileDialog::AnyFile);  // a name that does not exist yet is accepted
+  }
+  dialog.setNameFilters(request.NameFilters);
+  dialog.selectNameFilter(request.SelectedFilter);
+  dialog.setDefaultSuffix(request.DefaultSuffix);
+  if (!request.FileName.isEmpty()) dialog.selectFile(request.FileName);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return TFileDialogAnswer{dialog.selectedFiles().constFirst(), dialog.selectedNameFilter()};
+}
+
+FileDialogHook& CurrentHook() {
+  static FileDialogHook hook = ExecFileDialog;
+  return hook;
+}
+
+}  // namespace
+
+FileDialogHook SetFileDialogHook(FileDialogHook hook) {
+  if (!hook) hook = ExecFileDialog;
+  return std::exchange(CurrentHook(), std::move(hook));
+}
+
+TFileDialog::TFileDialog(TFileDialogKind kind, const QStringList& nameFilters,
+                         const QString& defaultSuffix) {
+  request_.Kind = kind;
+  request_.NameFilters = nameFilters;
+  request_.DefaultSuffix = defaultSuffix;
+  request_.SelectedFilter = nameFilters.value(0);
+}
+
+bool TFileDialog::Execute() {
+  const std::optional<TFileDialogAnswer> answer = CurrentHook()(request_);
+  if (!answer) return false;
+  request_.FileName = answer->FileName;
+  request_.SelectedFilter = answer->SelectedFilter;
+  return true;
+}
+
+}  // namespace corvamap

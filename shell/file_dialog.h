@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace corvamap {
+
+enum class TFileDialogKind { Open, Save };
+
+// What a file dialog is asked to show.
+struct TFileDialogRequest {
+  TFileDialogKind Kind = TFileDialogKind::Open;
+  QStringList NameFilters;
+  QString DefaultSuffix;
+  QString FileName;        // preselected name; empty at first
+  QString SelectedFilter;  // preselected filter
+};
+
+struct TFileDialogAnswer {
+  QString FileName;
+  QString SelectedFilter;
+};
+
+// Every file dialog goes through one replaceable hook so tests can answer
+// it; no answer means cancelled.
+using FileDialogHook = std::function<std::optional<TFileDialogAnswer>(const TFileDialogRequest&)>;
+
+// Installs a hook and returns the one it replaces. An empty hook restores
+// the default, a modal QFileDialog over the active window.
+FileDialogHook SetFileDialogHook(FileDialogHook hook);
+
+// A file dialog that reopens on the name and filter last chosen in it.
+class TFileDialog {
+ public:
+  TFileDialog(TFileDialogKind kind, const QStringList& nameFilters, const QString& defaultSuffix);
+
+  // Shows the dialog; false when cancelled, which changes nothing.
+  bool Execute();
+  const QString& FileName() const { return request_.FileName; }
+
+ private:
+  TFileDialogRequest request_;
+};
+
+}  // namespace corvamap

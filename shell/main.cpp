@@ -1,0 +1,37 @@
+// corvamap: the desktop program converting IDRISI images into Surfer grids.
+#include <QApplication>
+#include <string>
+#include <vector>
+
+#include "engine/locale_float.h"
+#include "engine/message_box.h"
+#include "shell/auto_close.h"
+#include "shell/dialog_message_box.h"
+#include "shell/exit_status.h"
+#include "shell/help.h"
+#include "shell/main_form.h"
+#include "shell/pictures.h"
+#include "shell/window_system.h"
+
+int main(int argc, char** argv) {
+  using corvamap::TForm1;
+  corvamap::TakeDecimalSeparatorFromEnvironment();
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  if (!corvamap::HasWindowSystem()) return corvamap::RunWithoutWindowSystem(arguments);
+
+  // Qt gets no command-line options: every argument belongs to the batch run.
+  int qtArgc = 1;
+  QApplication app(qtArgc, argv);
+  QApplication::setApplicationName(QString::fromLatin1(corvamap::kApplicationTitle));
+  QApplication::setWindowIcon(corvamap::ApplicationIcon());
+  corvamap::SetHelpFile(QString::fromLatin1(corvamap::kHelpFileName));
+  corvamap::SetMessageBoxHook(corvamap::ShowDialogMessageBox);
+  corvamap::StartAutoCloseFromEnvironment(&app);
+
+  TForm1 form1(arguments);
+  if (form1.BatchOutcome() == TForm1::TBatchOutcome::Converted) return corvamap::kExitSuccess;
+  form1.show();
+  const int status = app.exec();
+  if (form1.BatchOutcome() == TForm1::TBatchOutcome::Failed) return corvamap::kExitFailed;
+  return status;
+}

@@ -1,0 +1,121 @@
+#include "shell/main_form.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "controls/real_edit.h"
+#include "engine/batch_dispatch.h"
+#include "engine/conversion_job.h"
+#include "engine/doc_reader.h"
+#include "engine/grid_conversion.h"
+#include "engine/locale_float.h"
+#include "engine/path_rules.h"
+#include "shell/auto_size_label.h"
+#include "shell/help.h"
+#include "shell/path_text.h"
+#include "shell/spin_edit.h"
+
+namespace corvamap {
+
+TForm1::TForm1(const std::vector<std::string>& arguments, QWidget* parent)
+    : QWidget(parent),
+      OpenDialog1(TFileDialogKind::Open,
+                  {QStringLiteral("IDRISI (*.doc *.img)"), QStringLiteral("All Files (*)")}, {}),
+      SaveDialog1(TFileDialogKind::Save,
+                  {QStringLiteral("Surfer (*.grd)"), QStringLiteral("All Files (*)")},
+                  QStringLiteral("grd")) {
+  CreateControls();
+  SetTabOrder();
+  ConnectHandlers();
+  FormCreate(arguments);
+}
+
+void TForm1::ConnectHandlers() {
+  ConnectHandler(SpeedButton1, &QToolButton::clicked, &TForm1::SpeedButton1Click);
+  ConnectHandler(SpeedButton2, &QToolButton::clicked, &TForm1::SpeedButton2Click);
+  ConnectHandler(SpinEdit1, &QSpinBox::valueChanged, &TForm1::SpinEdit1Change);
+  ConnectHandler(BitBtn1, &QPushButton::clicked, &TForm1::BitBtn1Click);
+  ConnectHandler(SpeedButton3, &QToolButton::clicked, &TForm1::SpeedButton3Click);
+  connect(BitBtn2, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void TForm1::FormCreate(const std::vector<std::string>& arguments) {
+  bool converted = false;
+  if (!RunReportingErrors([&] { converted = RunBatchDispatch(arguments); })) {
+    batchOutcome_ = TBatchOutcome::Failed;
+  } else if (converted) {
+    batchOutcome_ = TBatchOutcome::Converted;
+  }
+}
+
+void TForm1::SpeedButton1Click() {
+  if (!OpenDialog1.Execute()) return;
+  TConversionJob& job = ConversionJob;
+  job.InputBase = CutExtension(ToEnginePath(OpenDialog1.FileName()));
+  SetAutoSizedText(Label1, FromEnginePath(FileNamePart(job.InputBase)));
+  job.OutputPath = ReplaceExtension(job.InputBase, ".grd");
+  SetAutoSizedText(Label2, FromEnginePath(FileNamePart(job.OutputPath)));
+  ReadDocFile();
+  SetAutoSizedText(Label8, QString::number(job.Columns));
+  SetAutoSizedText(Label9, QString::number(job.Rows));
+  RealEdit1->SetValue(job.ValueMin);
+  RealEdit2->SetValue(job.ValueMax);
+}
+
+void TForm1::SpeedButton2Click() {
+  if (!SaveDialog1.Execute()) return;
+  ConversionJob.OutputPath = ToEnginePath(SaveDialog1.FileName());
+  SetAutoSizedText(Label2, FromEnginePath(FileNamePart(ConversionJob.OutputPath)));
+}
+
+void TForm1::SpinEdit1Change() {
+  const int factor = SpinEdit1->value();
+  SetAutoSizedText(Label8, QString::number(ConversionJob.Columns / factor));
+  SetAutoSizedText(Label9, QString::number(ConversionJob.Rows / factor));
+}
+
+void TForm1::BitBtn1Click() {
+  TConversionJob& job = ConversionJob;
+  job.Contract = SpinEdit1->value();
+  job.ValueMin = StoreDouble(RealEdit1->Value());
+  job.ValueMax = StoreDouble(RealEdit2->Value());
+  ConvertGrid();
+}
+
+void TForm1::SpeedButton3Click() {
+  SetHelpFile(QString::fromLatin1(kHelpFileName));
+  ShowHelpContents(this);
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+  // Enter that no focused control took presses the default button.
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && BitBtn1->isEnabled()) {
+    BitBtn1->click();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  FitOuterSize();
+}
+
+void TForm1::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  FitOuterSize();
+}
+
+// The size is given with the frame, which is known only once the window
+// manager has framed the window; without one there is no frame to take off.
+void TForm1::FitOuterSize() {
+  if (outerSizeFitted_ || !isVisible()) return;
+  const QSize frame = frameGeometry().size() - size();
+  if (frame.isNull()) return;
+  outerSizeFitted_ = true;
+  resize(kOuterSize - frame);
+}
+
+}  // namespace corvamap

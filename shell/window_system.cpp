@@ -1,0 +1,37 @@
+#include "shell/window_system.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/batch_dispatch.h"
+#include "shell/exit_status.h"
+#include "shell/report_errors.h"
+
+namespace corvamap {
+
+namespace {
+
+bool IsSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0';
+}
+
+}  // namespace
+
+bool HasWindowSystem() {
+  // A chosen platform plugin (offscreen, vnc, ...) may need no display.
+  return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("QT_QPA_PLATFORM");
+}
+
+int RunWithoutWindowSystem(const std::vector<std::string>& arguments) {
+  bool batch = false;
+  if (!RunReportingErrors([&] { batch = RunBatchDispatch(arguments); })) return kExitFailed;
+  if (batch) return kExitSuccess;
+  std::fputs(
+      "corvamap: the window needs a display (DISPLAY or WAYLAND_DISPLAY is not set).\n"
+      "To convert without one: corvamap IMAGE [MIN MAX] or corvamap-cli IMAGE [MIN MAX]\n",
+      stderr);
+  return kExitNoDisplay;
+}
+
+}  // namespace corvamap
