@@ -1,0 +1,108 @@
+#include "shell_fixture.h"
+
+#include <QFile>
+#include <utility>
+
+#include "engine/conversion_job.h"
+
+namespace corvamap::testing {
+
+namespace {
+
+QByteArray DocText(const QString& title, int columns, int rows) {
+  return QStringLiteral(
+             "file title  : %1\r\n"
+             "data type   : byte\r\n"
+             "file type   : binary\r\n"
+             "columns     : %2\r\n"
+             "rows        : %3\r\n"
+             "ref. system : plane\r\n"
+             "ref. units  : m\r\n"
+             "unit dist.  : 1.0000000\r\n"
+             "min. X      : 0.0000000\r\n"
+             "max. X      : 30.0000000\r\n"
+             "min. Y      : 0.0000000\r\n"
+             "max. Y      : 20.0000000\r\n"
+             "pos'n error : unknown\r\n"
+             "resolution  : 10.0000000\r\n"
+             "min. value  : 0\r\n"
+             "max. value  : 255\r\n")
+      .arg(title)
+      .arg(columns)
+      .arg(rows)
+      .toLatin1();
+}
+
+QByteArray NumberedCells(int count) {
+  QByteArray cells;
+  for (int i = 1; i <= count; ++i) cells.append(static_cast<char>(i % 256));
+  return cells;
+}
+
+bool WriteFile(const QString& path, const QByteArray& data) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+
+}  // namespace
+
+QString TImageFolder::AddByteImage(const QString& name, int columns, int rows) {
+  const QString base = FilePath(name);
+  if (!WriteFile(base + QStringLiteral(".doc"), DocText(name, columns, rows)) ||
+      !WriteFile(base + QStringLiteral(".img"), NumberedCells(columns * rows))) {
+    return {};
+  }
+  return base + QStringLiteral(".img");
+}
+
+QStringList ReadLines(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QStringList lines = QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"));
+  if (lines.constLast().isEmpty()) lines.removeLast();
+  return lines;
+}
+
+TBoxRecorder::TBoxRecorder()
+    : previous_(SetMessageBoxHook([this](const MessageBox& box) { boxes_.push_back(box); })) {}
+
+TBoxRecorder::~TBoxRecorder() {
+  SetMessageBoxHook(std::move(previous_));
+}
+
+QStringList TBoxRecorder::Texts() const {
+  QStringList texts;
+  for (const MessageBox& box : boxes_) texts.append(QString::fromStdString(box.Text));
+  return texts;
+}
+
+TDialogScript::TDialogScript()
+    : previous_(SetFileDialogHook(
+          [this](const TFileDialogRequest& request) { return Answer(request); })) {}
+
+TDialogScript::~TDialogScript() {
+  SetFileDialogHook(std::move(previous_));
+}
+
+void TDialogScript::Choose(const QString& fileName, const QString& filter) {
+  answers_.push_back(TFileDialogAnswer{fileName, filter});
+}
+
+void TDialogScript::Cancel() {
+  answers_.push_back(std::nullopt);
+}
+
+std::optional<TFileDialogAnswer> TDialogScript::Answer(const TFileDialogRequest& request) {
+  requests_.push_back(request);
+  if (answers_.empty()) return std::nullopt;
+  std::optional<TFileDialogAnswer> answer = answers_.front();
+  answers_.pop_front();
+  if (answer && answer->SelectedFilter.isEmpty()) answer->SelectedFilter = request.SelectedFilter;
+  return answer;
+}
+
+void ResetConversionJob() {
+  ConversionJob = TConversionJob{};
+}
+
+}  // namespace corvamap::testing

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "engine/message_box.h"
+#include "shell/file_dialog.h"
+
+namespace corvamap::testing {
+
+// A temporary folder of small IDRISI byte images.
+class TImageFolder {
+ public:
+  // Writes NAME.doc and NAME.img: `columns` x `rows` cells numbered 1, 2, ...
+  // row by row, the value range 0 to 255. Returns the .img path.
+  QString AddByteImage(const QString& name, int columns, int rows);
+  QString FilePath(const QString& name) const { return dir_.filePath(name); }
+
+ private:
+  QTemporaryDir dir_;
+};
+
+// The lines of a text file with CR LF line ends; empty when it is missing.
+QStringList ReadLines(const QString& path);
+
+// Records every message box instead of showing it, while it lives.
+class TBoxRecorder {
+ public:
+  TBoxRecorder();
+  ~TBoxRecorder();
+  TBoxRecorder(const TBoxRecorder&) = delete;
+  TBoxRecorder& operator=(const TBoxRecorder&) = delete;
+
+  const std::vector<MessageBox>& Boxes() const { return boxes_; }
+  QStringList Texts() const;
+
+ private:
+  std::vector<MessageBox> boxes_;
+  MessageBoxHook previous_;
+};
+
+// Answers file dialogs from a script, while it lives, and keeps what each
+// was asked to show. An unscripted dialog is cancelled.
+class TDialogScript {
+ public:
+  TDialogScript();
+  ~TDialogScript();
+  TDialogScript(const TDialogScript&) = delete;
+  TDialogScript& operator=(const TDialogScript&) = delete;
+
+  // Without a filter the dialog answers with the one it was opened on.
+  void Choose(const QString& fileName, const QString& filter = {});
+  void Cancel();
+  const std::vector<TFileDialogRequest>& Requests() const { return requests_; }
+
+ private:
+  std::optional<TFileDialogAnswer> Answer(const TFileDialogRequest& request);
+
+  std::deque<std::optional<TFileDialogAnswer>> answers_;
+  std::vector<TFileDialogRequest> requests_;
+  FileDialogHook previous_;
+};
+
+// The job is shared by the whole program; each test starts on a fresh one.
+void ResetConversionJob();
+
+}  // namespace corvamap::testing
