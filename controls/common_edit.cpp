@@ -125,7 +125,7 @@ void TCommonEdit::inputMethodEvent(QInputMethodEvent* event) {
 
 void TCommonEdit::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
-  if (FEntered || event->reason() == Qt::PopupFocusReason) return;
+  if (FEntered) return;
   FEntered = true;
   if (event->reason() != Qt::MouseFocusReason) selectAll();
   SetTextColor(FColorNormal);
