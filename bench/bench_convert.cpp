@@ -1,0 +1,159 @@
+// Benchmark of the conversion against the floor: the time to write the same
+// number of bytes from memory into a file in the same folder.
+//
+//   bench_convert [--runs N] [--size N] [--ascii-size N] [--dir PATH]
+//
+// Each conversion runs in a fresh child process (this program started with
+// --convert), so its peak resident memory is its own.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/conversion_job.h"
+#include "engine/doc_reader.h"
+#include "engine/errors.h"
+#include "engine/grid_conversion.h"
+#include "synthetic_images.h"
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct TMeasure {
+  double seconds;
+  double peakMiB;
+};
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+int ConvertInThisProcess(const std::string& base, int contract) {
+  corvamap::ConversionJob.InputBase = base;
+  corvamap::ConversionJob.OutputPath = base + ".grd";
+  try {
+    corvamap::ReadDocFile();
+    corvamap::ConversionJob.Contract = contract;
+    corvamap::ConvertGrid();
+  } catch (const corvamap::Exception& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return 1;
+  }
+  return 0;
+}
+
+TMeasure ConvertInChild(const std::string& self, const std::string& base, int contract) {
+  const std::string contractText = std::to_string(contract);
+  const char* argv[] = {self.c_str(), "--convert", base.c_str(), contractText.c_str(), nullptr};
+  const auto start = Clock::now();
+  pid_t child = 0;
+  if (posix_spawn(&child, self.c_str(), nullptr, nullptr, const_cast<char**>(argv), environ) != 0) {
+    std::perror("posix_spawn");
+    std::exit(1);
+  }
+  int status = 0;
+  rusage usage{};
+  wait4(child, &status, 0, &usage);
+  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    std::fprintf(stderr, "conversion of %s failed\n", base.c_str());
+    std::exit(1);
+  }
+  return {seconds, usage.ru_maxrss / 1024.0};
+}
+
+// Writes `bytes` bytes of grid-like text from a buffer into a new file.
+double WriteFloor(const std::string& path, std::uintmax_t bytes) {
+  static std::vector<char> buffer = [] {
+    std::vector<char> text(1 << 22);
+    const char line[] = " 1.23456789012345E+0003\r\n";
+    for (std::size_t i = 0; i < text.size(); ++i) text[i] = line[i % (sizeof line - 1)];
+    return text;
+  }();
+  const auto start = Clock::now();
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  for (std::uintmax_t left = bytes; left > 0;) {
+    const std::size_t chunk = std::min<std::uintmax_t>(left, buffer.size());
+    if (::write(fd, buffer.data(), chunk) != static_cast<ssize_t>(chunk)) std::exit(1);
+    left -= chunk;
+  }
+  ::close(fd);
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+struct TOptions {
+  int runs = 5;
+  int size = 4096;
+  int asciiSize = 2048;
+  std::filesystem::path dir = std::filesystem::temp_directory_path();
+};
+
+TOptions ParseOptions(int argc, char** argv) {
+  TOptions options;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string name = argv[i];
+    if (name == "--runs") options.runs = std::atoi(argv[i + 1]);
+    if (name == "--size") options.size = std::atoi(argv[i + 1]);
+    if (name == "--ascii-size") options.asciiSize = std::atoi(argv[i + 1]);
+    if (name == "--dir") options.dir = argv[i + 1];
+  }
+  return options;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 4 && std::string(argv[1]) == "--convert") {
+    return ConvertInThisProcess(argv[2], std::atoi(argv[3]));
+  }
+  const TOptions options = ParseOptions(argc, argv);
+  const std::string self = std::filesystem::canonical("/proc/self/exe");
+  const std::filesystem::path dir = options.dir / ("corvamap-bench-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+
+  std::printf("%-8s %8s %10s %12s %9s %8s %9s %9s %6s\n", "image", "contract", "cells",
+              "grid bytes", "seconds", "Mcell/s", "peak MiB", "floor s", "ratio");
+  for (const auto& kind : corvamap::bench::kImageKinds) {
+    const int size = kind.ascii ? options.asciiSize : options.size;
+    const std::string base = (dir / kind.name).string();
+    corvamap::bench::WriteSyntheticImage(base, kind, size, size);
+    for (int contract : {1, 4}) {
+      std::vector<double> seconds, floors;
+      double peak = 0;
+      std::uintmax_t gridBytes = 0;
+      for (int run = 0; run < options.runs; ++run) {
+        const TMeasure measure = ConvertInChild(self, base, contract);
+        seconds.push_back(measure.seconds);
+        peak = std::max(peak, measure.peakMiB);
+        gridBytes = std::filesystem::file_size(base + ".grd");
+        std::filesystem::remove(base + ".grd");
+        floors.push_back(WriteFloor((dir / "floor.bin").string(), gridBytes));
+        std::filesystem::remove(dir / "floor.bin");
+      }
+      const double cells = static_cast<double>(size) * size;
+      const double median = Median(seconds), floor = Median(floors);
+      std::printf("%-8s %8d %10.0f %12ju %9.3f %8.1f %9.1f %9.3f %6.2f\n", kind.name, contract,
+                  cells, gridBytes, median, cells / median / 1e6, peak, floor, median / floor);
+      std::fflush(stdout);
+    }
+    std::filesystem::remove(base + ".doc");
+    std::filesystem::remove(base + ".img");
+  }
+  std::filesystem::remove_all(dir);
+  return 0;
+}

@@ -1,0 +1,77 @@
+#include "synthetic_images.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <random>
+#include <vector>
+
+namespace corvamap::bench {
+
+namespace {
+
+double Surface(int column, int row, int columns, int rows) {
+  const double x = double(column) / columns, y = double(row) / rows;
+  return 1500 + 800 * std::sin(6 * x) * std::cos(4 * y) + 300 * x - 200 * y;
+}
+
+void WriteDoc(const std::string& base, const TImageKind& kind, int columns, int rows) {
+  std::ofstream doc(base + ".doc", std::ios::binary);
+  doc << "file title  : benchmark " << kind.name << "\r\n"
+      << "data type   : " << kind.dataType << "\r\n"
+      << "file type   : " << (kind.ascii ? "ascii" : "binary") << "\r\n"
+      << "columns     : " << columns << "\r\n"
+      << "rows        : " << rows << "\r\n"
+      << "ref. system : plane\r\nref. units  : m\r\nunit dist.  : 1.0000000\r\n"
+      << "min. X      : 0.0000000\r\nmax. X      : " << columns * 30 << ".0000000\r\n"
+      << "min. Y      : 0.0000000\r\nmax. Y      : " << rows * 30 << ".0000000\r\n"
+      << "pos'n error : unknown\r\nresolution  : 30.0000000\r\n"
+      << "min. value  : 0\r\nmax. value  : 3000\r\n";
+}
+
+}  // namespace
+
+void WriteSyntheticImage(const std::string& base, const TImageKind& kind, int columns, int rows) {
+  WriteDoc(base, kind, columns, rows);
+  std::mt19937 random(42);
+  std::normal_distribution<double> noise(0, 5);
+  std::uniform_int_distribution<int> magnitude(-8, 8);
+  std::uniform_int_distribution<int> lineLength(1, 40);
+  std::ofstream img(base + ".img", std::ios::binary);
+  std::vector<char> row;
+  int untilLineEnd = lineLength(random);
+  for (int r = 0; r < rows; ++r) {
+    row.clear();
+    for (int c = 0; c < columns; ++c) {
+      const double value = Surface(c, r, columns, rows) + noise(random);
+      if (kind.ascii) {
+        char text[32];
+        const int length = std::snprintf(text, sizeof text, "%.2f", value);
+        row.insert(row.end(), text, text + length);
+        if (--untilLineEnd == 0) {
+          row.insert(row.end(), {'\r', '\n'});
+          untilLineEnd = lineLength(random);
+        } else {
+          row.push_back(' ');
+        }
+        continue;
+      }
+      if (std::strcmp(kind.dataType, "byte") == 0) {
+        row.push_back(static_cast<char>(static_cast<std::uint8_t>(value / 12)));
+      } else if (std::strcmp(kind.dataType, "integer") == 0) {
+        const auto cell = static_cast<std::int16_t>(value * 10 - 15000);
+        row.insert(row.end(), reinterpret_cast<const char*>(&cell),
+                   reinterpret_cast<const char*>(&cell) + 2);
+      } else {
+        const auto cell = static_cast<float>(value * std::pow(10.0, magnitude(random)));
+        row.insert(row.end(), reinterpret_cast<const char*>(&cell),
+                   reinterpret_cast<const char*>(&cell) + 4);
+      }
+    }
+    img.write(row.data(), static_cast<std::streamsize>(row.size()));
+  }
+}
+
+}  // namespace corvamap::bench
