@@ -15,7 +15,9 @@ namespace corvamap {
 
 namespace {
 
-void RecordErrno(FileAccess access) { SetInOutResult(InOutCodeFromErrno(errno, access)); }
+void RecordErrno(FileAccess access) {
+  SetInOutResult(InOutCodeFromErrno(errno, access));
+}
 
 mode_t DefaultFileMode() {
   const mode_t mask = ::umask(0);
@@ -31,7 +33,7 @@ std::string FolderOf(const std::string& path) {
 
 // A symbolic link is replaced through its target, so the link stays.
 std::string ResolvedTarget(const std::string& path) {
-  struct stat info{};
+  struct stat info {};
   if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
   char resolved[PATH_MAX];
   return ::realpath(path.c_str(), resolved) ? std::string(resolved) : path;
@@ -39,7 +41,9 @@ std::string ResolvedTarget(const std::string& path) {
 
 }  // namespace
 
-TAtomicOutputFile::~TAtomicOutputFile() { Discard(); }
+TAtomicOutputFile::~TAtomicOutputFile() {
+  Discard();
+}
 
 void TAtomicOutputFile::Create(const std::string& path) {
   if (path.empty()) {
@@ -48,7 +52,7 @@ void TAtomicOutputFile::Create(const std::string& path) {
     return;
   }
   target_ = ResolvedTarget(path);
-  struct stat info{};
+  struct stat info {};
   if (::stat(target_.c_str(), &info) != 0) {
     if (errno != ENOENT) return RecordErrno(FileAccess::Create);
     OpenTemporary(target_, DefaultFileMode());

@@ -22,7 +22,7 @@ void TBinaryImage::OpenToRead(const std::string& path) {
 
 void TBinaryImage::RequireSize(std::int64_t bytes) const {
   if (fd_ < 0) throw EInOutError(kFileNotOpen);
-  struct stat info{};
+  struct stat info {};
   if (::fstat(fd_, &info) != 0) throw EInOutError(InOutCodeFromErrno(errno, FileAccess::ReadWrite));
   // Devices and pipes report no size; their reads find a short image.
   if (S_ISREG(info.st_mode) && info.st_size < bytes) throw EInOutError(kReadBeyondEndOfFile);

@@ -1,18 +1,21 @@
 #include "grid_conversion.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <new>
 #include <vector>
 
 #include "binary_image.h"
 #include "conversion_job.h"
 #include "errors.h"
+#include "grid_body.h"
 #include "grid_writer.h"
+#include "huge_buffer.h"
 #include "in_out_result.h"
 #include "message_box.h"
 #include "number_forms.h"
+#include "progress.h"
 #include "text_file.h"
 #include "text_reading.h"
 
@@ -28,29 +31,10 @@ struct TGridFiles {
   TGridWriter grid;
 };
 
-// The image's size and what of it the grid keeps, in 64 bits.
-struct TGridShape {
-  std::int64_t columns;
-  std::int64_t rows;
-  std::int64_t contract;
-  std::int64_t Cells() const { return columns * rows; }
-};
-
 TGridShape CheckedShape() {
   const TConversionJob& job = ConversionJob;
   if (job.Columns < 0 || job.Rows < 0 || job.Contract < 1) throw ERangeError();
   return {job.Columns, job.Rows, job.Contract};
-}
-
-template <typename T>
-std::vector<T> AllocateCells(std::int64_t count) {
-  try {
-    return std::vector<T>(static_cast<std::size_t>(count));
-  } catch (const std::bad_alloc&) {
-    throw EOutOfMemory();
-  } catch (const std::length_error&) {
-    throw EOutOfMemory();
-  }
 }
 
 void WriteLine(TGridWriter& grid, const char* text) {
@@ -76,51 +60,33 @@ void WriteHeader(TGridWriter& grid) {
   WriteRangeLine(grid, job.ValueMin, job.ValueMax);
 }
 
-char* WriteCell(char* out, std::uint8_t value) { return WriteIntegerForm(out, value); }
-char* WriteCell(char* out, std::int16_t value) { return WriteIntegerForm(out, value); }
-char* WriteCell(char* out, float value) { return WriteFloatForm(out, value); }
-
-// Writes the kept cells of one image row (`cells` holds the whole row).
-template <typename Cell>
-void WriteRow(TGridWriter& grid, const Cell* cells, const TGridShape& shape) {
-  for (std::int64_t column = shape.contract; column <= shape.columns; column += shape.contract) {
-    grid.Advance(EndLine(WriteCell(grid.Reserve(), cells[column - 1])));
-  }
-}
-
-// The kept rows, bottom first: the multiples of Contract, down to Contract.
-template <typename Visit>
-void ForKeptRowsBottomFirst(const TGridShape& shape, Visit visit) {
-  for (std::int64_t row = shape.rows / shape.contract * shape.contract; row >= shape.contract;
-       row -= shape.contract) {
-    visit(row);
-  }
-}
-
 template <typename Cell>
 void ConvertBinary(TGridFiles& files) {
   const TGridShape shape = CheckedShape();
-  std::vector<Cell> row = AllocateCells<Cell>(shape.columns);
-  if (shape.Cells() > 0) files.binaryImage.RequireSize(shape.Cells() * sizeof(Cell));
+  if (shape.Cells() > 0) files.binaryImage.RequireSize(shape.Cells() * std::int64_t{sizeof(Cell)});
   WriteHeader(files.grid);
-  const std::int64_t rowBytes = shape.columns * static_cast<std::int64_t>(sizeof(Cell));
-  ForKeptRowsBottomFirst(shape, [&](std::int64_t number) {
-    files.binaryImage.ReadAt((number - 1) * rowBytes, row.data(), row.size() * sizeof(Cell));
-    WriteRow(files.grid, row.data(), shape);
-  });
+  WriteBinaryBody<Cell>(shape, files.binaryImage, files.grid);
+}
+
+// Every cell is read before anything is written, as a bad number must stop
+// the conversion before the grid has a line.
+THugeArray<float> ReadAsciiCells(TTextFile& image, const TGridShape& shape) {
+  constexpr std::int64_t kProgressStep = 1 << 20;
+  if (shape.Cells() > std::int64_t{1} << 61) throw EOutOfMemory();
+  auto cells = MakeHugeArray<float>(static_cast<std::size_t>(shape.Cells()));
+  for (std::int64_t i = 0; i < shape.Cells(); ++i) {
+    cells[i] = ReadSingleValue(image);
+    CheckInOut();
+    if (i % kProgressStep == kProgressStep - 1) ReportProgress(0.5 * i / shape.Cells());
+  }
+  return cells;
 }
 
 void ConvertAscii(TGridFiles& files) {
   const TGridShape shape = CheckedShape();
-  std::vector<float> cells = AllocateCells<float>(shape.Cells());
-  for (float& cell : cells) {
-    cell = ReadSingleValue(files.textImage);
-    CheckInOut();
-  }
+  const THugeArray<float> cells = ReadAsciiCells(files.textImage, shape);
   WriteHeader(files.grid);
-  ForKeptRowsBottomFirst(shape, [&](std::int64_t number) {
-    WriteRow(files.grid, cells.data() + (number - 1) * shape.columns, shape);
-  });
+  WriteMatrixBody(shape, cells.get(), files.grid);
 }
 
 void OpenGridFiles(TGridFiles& files) {

@@ -11,7 +11,7 @@ namespace corvamap {
 
 namespace {
 
-constexpr std::size_t kBufferSize = 1 << 22;
+constexpr std::size_t kBufferSize = 1 << 16;
 
 }  // namespace
 
@@ -19,17 +19,25 @@ TGridWriter::TGridWriter()
     : buffer_(std::make_unique_for_overwrite<char[]>(kBufferSize)), capacity_(kBufferSize) {}
 
 void TGridWriter::Flush() {
-  const char* data = buffer_.get();
-  std::size_t left = length_;
+  const std::size_t length = length_;
   length_ = 0;
-  while (left > 0) {
-    const ssize_t written = ::write(file_.Descriptor(), data, left);
+  WriteAll(buffer_.get(), length);
+}
+
+void TGridWriter::Write(const char* data, std::size_t length) {
+  Flush();
+  WriteAll(data, length);
+}
+
+void TGridWriter::WriteAll(const char* data, std::size_t length) {
+  while (length > 0) {
+    const ssize_t written = ::write(file_.Descriptor(), data, length);
     if (written < 0) {
       if (errno == EINTR) continue;
       throw EInOutError(InOutCodeFromErrno(errno, FileAccess::ReadWrite));
     }
     data += written;
-    left -= static_cast<std::size_t>(written);
+    length -= static_cast<std::size_t>(written);
   }
 }
 

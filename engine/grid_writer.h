@@ -8,8 +8,8 @@
 
 namespace corvamap {
 
-// The grid file: text written through one large buffer with write(2).
-// A failed write raises EInOutError at once.
+// The grid file: short lines gathered in a buffer, large blocks written
+// straight through with write(2). A failed write raises EInOutError at once.
 class TGridWriter {
  public:
   static constexpr std::size_t kLineRoom = 64;  // room for any one line
@@ -28,11 +28,15 @@ class TGridWriter {
   }
   void Advance(char* end) { length_ = static_cast<std::size_t>(end - buffer_.get()); }
 
+  // Writes what is buffered, then `data`.
+  void Write(const char* data, std::size_t length);
+
   // Writes out the buffer and puts the file in place; records the I/O code.
   void Close();
 
  private:
   void Flush();
+  void WriteAll(const char* data, std::size_t length);
 
   TAtomicOutputFile file_;
   std::unique_ptr<char[]> buffer_;

@@ -34,9 +34,13 @@ constexpr std::array<std::pair<int, int>, 12> kErrnoCodes{{
 
 }  // namespace
 
-void SetInOutResult(int code) { pendingCode = code; }
+void SetInOutResult(int code) {
+  pendingCode = code;
+}
 
-int IOResult() { return std::exchange(pendingCode, 0); }
+int IOResult() {
+  return std::exchange(pendingCode, 0);
+}
 
 void CheckInOut() {
   if (int code = IOResult(); code != 0) throw EInOutError(code);

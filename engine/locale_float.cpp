@@ -19,7 +19,9 @@ std::string& Separator() {
   return separator;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // Exponent digits are read only while the exponent is below this; a digit
 // left after that makes the text invalid.
@@ -75,9 +77,13 @@ void TakeDecimalSeparatorFromEnvironment() {
   freelocale(environment);
 }
 
-void SetDecimalSeparator(std::string separator) { Separator() = std::move(separator); }
+void SetDecimalSeparator(std::string separator) {
+  Separator() = std::move(separator);
+}
 
-const std::string& DecimalSeparator() { return Separator(); }
+const std::string& DecimalSeparator() {
+  return Separator();
+}
 
 long double ParseLocaleFloat(std::string_view text) {
   const auto normalized = Normalize(text, Separator());

@@ -27,7 +27,9 @@ MessageBoxHook SetMessageBoxHook(MessageBoxHook hook) {
   return std::exchange(CurrentHook(), std::move(hook));
 }
 
-void ShowMessageBox(const MessageBox& box) { CurrentHook()(box); }
+void ShowMessageBox(const MessageBox& box) {
+  CurrentHook()(box);
+}
 
 void ShowError(const std::string& message) {
   ShowMessageBox({"Error", message, BoxIcon::Error});

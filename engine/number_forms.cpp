@@ -55,16 +55,16 @@ char* WriteCountForm(char* out, std::int32_t value) {
 
 char* WriteFloatForm(char* out, double value) {
   if (std::isnan(value)) return WriteRightAligned(out, "Nan", kFloatFormWidth);
-  if (std::isinf(value)) return WriteRightAligned(out, value > 0 ? "+Inf" : "-Inf", kFloatFormWidth);
+  if (std::isinf(value))
+    return WriteRightAligned(out, value > 0 ? "+Inf" : "-Inf", kFloatFormWidth);
 
   char digits[kRoundingDigits] = {};
   int exponent = 0;
   if (value != 0) {
     // "d.ddddddddddddddddde-XXX": 18 significant digits, correctly rounded.
     char scientific[32];
-    const auto result = std::to_chars(scientific, scientific + sizeof scientific,
-                                      std::fabs(value), std::chars_format::scientific,
-                                      kRoundingDigits - 1);
+    const auto result = std::to_chars(scientific, scientific + sizeof scientific, std::fabs(value),
+                                      std::chars_format::scientific, kRoundingDigits - 1);
     digits[0] = scientific[0];
     std::memcpy(digits + 1, scientific + 2, kRoundingDigits - 1);
     const char* exponentSign = scientific + kRoundingDigits + 2;  // after "e"
@@ -83,7 +83,8 @@ char* WriteFloatForm(char* out, double value) {
   *out++ = 'E';
   *out++ = exponent < 0 ? '-' : '+';
   unsigned magnitude = static_cast<unsigned>(exponent < 0 ? -exponent : exponent);
-  for (int i = kExponentDigits - 1; i >= 0; --i, magnitude /= 10) out[i] = static_cast<char>('0' + magnitude % 10);
+  for (int i = kExponentDigits - 1; i >= 0; --i, magnitude /= 10)
+    out[i] = static_cast<char>('0' + magnitude % 10);
   return out + kExponentDigits;
 }
 

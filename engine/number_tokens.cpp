@@ -7,7 +7,9 @@ namespace corvamap {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 int HexDigitValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -53,13 +55,36 @@ bool ConvertDecimal(std::string_view token, std::int32_t& value) {
   return true;
 }
 
-// Where the syntax puts the parts of a real token.
+// What one pass over a real token finds.
 struct RealParts {
   bool negative = false;
-  std::string_view number;  // the token without a leading "+"
-  bool hasDigits = false;   // a mantissa digit other than zero
-  long decimalMagnitude = 0;  // power of ten of the leading nonzero digit, roughly
+  std::string_view number;     // the token without a leading "+"
+  std::uint64_t mantissa = 0;  // the first significant digits, as an integer
+  int significant = 0;         // how many digits are in `mantissa`
+  bool truncated = false;      // more significant digits followed
+  long exponent = 0;           // of ten, applied to `mantissa`
+  long decimalMagnitude = 0;   // power of ten of the leading nonzero digit, roughly
 };
+
+constexpr int kMantissaDigits = 19;
+constexpr long kExponentCap = 100000;
+
+void AddDigit(RealParts& parts, char c, bool afterPoint, long& leading) {
+  const int digit = c - '0';
+  if (parts.significant == 0 && digit == 0) {
+    if (afterPoint) --leading, --parts.exponent;
+    return;
+  }
+  if (!afterPoint) ++leading;
+  if (parts.significant < kMantissaDigits) {
+    parts.mantissa = parts.mantissa * 10 + static_cast<std::uint64_t>(digit);
+    ++parts.significant;
+    if (afterPoint) --parts.exponent;
+  } else {
+    parts.truncated = parts.truncated || digit != 0;
+    if (!afterPoint) ++parts.exponent;
+  }
+}
 
 bool SplitReal(std::string_view token, RealParts& parts) {
   std::size_t i = 0;
@@ -67,19 +92,12 @@ bool SplitReal(std::string_view token, RealParts& parts) {
   parts.negative = at(0) == '-';
   if (at(0) == '+' || at(0) == '-') ++i;
   parts.number = token.substr(at(0) == '+' ? 1 : 0);
-  const std::size_t mantissaStart = i;
-  long leading = 0;  // digits before the point, from the first nonzero one
-  long zerosAfterPoint = 0;
-  for (; IsDigit(at(i)); ++i) {
-    if (parts.hasDigits || at(i) != '0') parts.hasDigits = true, ++leading;
-  }
+  if (i == token.size()) return false;  // a sign alone
+  long leading = 0;                     // digits before the point, or minus the zeros after it
+  for (; IsDigit(at(i)); ++i) AddDigit(parts, at(i), false, leading);
   if (at(i) == '.') {
-    for (++i; IsDigit(at(i)); ++i) {
-      if (!parts.hasDigits && at(i) == '0') ++zerosAfterPoint;
-      if (at(i) != '0') parts.hasDigits = true;
-    }
+    for (++i; IsDigit(at(i)); ++i) AddDigit(parts, at(i), true, leading);
   }
-  if (i == mantissaStart && i == token.size()) return false;  // a sign alone
   long exponent = 0;
   if (at(i) == 'E' || at(i) == 'e') {
     ++i;
@@ -87,12 +105,44 @@ bool SplitReal(std::string_view token, RealParts& parts) {
     if (at(i) == '+' || at(i) == '-') ++i;
     if (!IsDigit(at(i))) return false;
     for (; IsDigit(at(i)); ++i) {
-      if (exponent < 100000) exponent = exponent * 10 + (at(i) - '0');
+      if (exponent < kExponentCap) exponent = exponent * 10 + (at(i) - '0');
     }
     if (negativeExponent) exponent = -exponent;
   }
   if (i != token.size()) return false;
-  parts.decimalMagnitude = (leading > 0 ? leading : -zerosAfterPoint) + exponent;
+  parts.exponent += exponent;
+  parts.decimalMagnitude = leading + exponent;
+  return true;
+}
+
+// Powers of ten that the type holds exactly, and the longest mantissa it
+// holds exactly: with both exact, one multiplication or division rounds
+// correctly.
+template <typename Real>
+struct ExactRange;
+template <>
+struct ExactRange<float> {
+  static constexpr int kDigits = 7;
+  static constexpr int kPower = 10;
+};
+template <>
+struct ExactRange<double> {
+  static constexpr int kDigits = 15;
+  static constexpr int kPower = 22;
+};
+
+template <typename Real>
+bool ConvertExactly(const RealParts& parts, Real& value) {
+  constexpr Real kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  if (parts.truncated || parts.significant > ExactRange<Real>::kDigits) return false;
+  if (parts.exponent < -ExactRange<Real>::kPower || parts.exponent > ExactRange<Real>::kPower)
+    return false;
+  const auto mantissa = static_cast<Real>(parts.mantissa);
+  value =
+      parts.exponent < 0 ? mantissa / kPowers[-parts.exponent] : mantissa * kPowers[parts.exponent];
+  if (parts.negative) value = -value;
   return true;
 }
 
@@ -100,10 +150,11 @@ template <typename Real>
 RealTokenResult ConvertReal(std::string_view token, Real& value) {
   RealParts parts;
   if (!SplitReal(token, parts)) return RealTokenResult::Invalid;
-  if (!parts.hasDigits) {
+  if (parts.significant == 0) {
     value = parts.negative ? -Real{0} : Real{0};
     return RealTokenResult::Ok;
   }
+  if (ConvertExactly(parts, value)) return RealTokenResult::Ok;
   const char* end = parts.number.data() + parts.number.size();
   const auto [ptr, ec] = std::from_chars(parts.number.data(), end, value);
   if (ec == std::errc::result_out_of_range) {

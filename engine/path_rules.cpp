@@ -16,7 +16,9 @@ std::string::size_type ExtensionStart(const std::string& path) {
 
 }  // namespace
 
-std::string CutExtension(const std::string& path) { return path.substr(0, ExtensionStart(path)); }
+std::string CutExtension(const std::string& path) {
+  return path.substr(0, ExtensionStart(path));
+}
 
 std::string ReplaceExtension(const std::string& path, const std::string& extension) {
   return CutExtension(path) + extension;

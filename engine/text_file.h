@@ -32,6 +32,14 @@ class TTextFile {
   }
   void Advance() { ++pos_; }
 
+  // The characters buffered after the current one (it included), for
+  // reading a run at once; Skip moves past n of them.
+  const char* Buffered(std::size_t& count) const {
+    count = length_ - pos_;
+    return buffer_.get() + pos_;
+  }
+  void Skip(std::size_t n) { pos_ += n; }
+
  private:
   int Refill();
 

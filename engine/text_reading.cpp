@@ -1,5 +1,6 @@
 #include "text_reading.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "errors.h"
@@ -14,7 +15,9 @@ constexpr int kCarriageReturn = 13;
 constexpr int kLineFeed = 10;
 constexpr int kLastBlank = 32;
 
-bool IsLineEnd(int c) { return c == kCarriageReturn || c == kLineFeed; }
+bool IsLineEnd(int c) {
+  return c == kCarriageReturn || c == kLineFeed;
+}
 
 // Skips blanks across lines and takes a run of non-blanks, at most maxLength
 // long; the rest of a longer run stays for the next read. Empty at the end.
@@ -24,7 +27,17 @@ std::string_view ReadToken(TTextFile& file, char* out, std::size_t maxLength) {
     file.Advance();
     c = file.Peek();
   }
+  // A run that ends inside the buffer is taken where it stands.
+  std::size_t count = 0;
+  const char* run = file.Buffered(count);
+  const std::size_t limit = std::min(count, maxLength);
   std::size_t length = 0;
+  while (length<limit&& static_cast<unsigned char>(run[length])> kLastBlank) ++length;
+  if (length < count || length == maxLength) {
+    file.Skip(length);
+    return {run, length};
+  }
+  length = 0;
   while (length < maxLength && c != TTextFile::kEnd && c > kLastBlank) {
     out[length++] = static_cast<char>(c);
     file.Advance();
@@ -95,8 +108,12 @@ std::int32_t ReadIntegerValue(TTextFile& file) {
   return value;
 }
 
-double ReadRealValue(TTextFile& file) { return ReadReal<double>(file); }
+double ReadRealValue(TTextFile& file) {
+  return ReadReal<double>(file);
+}
 
-float ReadSingleValue(TTextFile& file) { return ReadReal<float>(file); }
+float ReadSingleValue(TTextFile& file) {
+  return ReadReal<float>(file);
+}
 
 }  // namespace corvamap

@@ -119,11 +119,19 @@ TEST_F(CliTest, BoxesAndReportsAreLinesOnStderr) {
     const char* err;
     bool gridWritten;
   } cases[] = {
-      {"a box alone does not stop the run", unknownType, {"dem"}, 0,
-       "Error: data type should be Byte, Integer, or Real\n", true},
+      {"a box alone does not stop the run",
+       unknownType,
+       {"dem"},
+       0,
+       "Error: data type should be Byte, Integer, or Real\n",
+       true},
       {"missing doc file", {}, {"nothere.doc"}, 1, "nothere not found\nI/O error 104.\n", false},
-      {"bad number", {}, {"dem", "0", "1.2.3"}, 1,
-       "'1.2.3' is not a valid floating point value.\n", false},
+      {"bad number",
+       {},
+       {"dem", "0", "1.2.3"},
+       1,
+       "'1.2.3' is not a valid floating point value.\n",
+       false},
       {"overflow", {}, {"dem", "1E400", "0"}, 1, "Floating point overflow.\n", false},
   };
   for (const auto& c : cases) {

@@ -95,16 +95,27 @@ TEST_F(GridConversionTest, EachMemberWritesItsForm) {
     std::vector<std::string> body;
   } cases[] = {
       {"byte", dtByte, false, Bytes({0, 255, 7, 1, 2, 3, 99}), {"1", "2", "3", "0", "255", "7"}},
-      {"integer", dtInteger, false, Bytes({0xFF, 0xFF, 0x00, 0x80, 0xFF, 0x7F, 1, 0, 0, 0, 2, 1}),
+      {"integer",
+       dtInteger,
+       false,
+       Bytes({0xFF, 0xFF, 0x00, 0x80, 0xFF, 0x7F, 1, 0, 0, 0, 2, 1}),
        {"1", "0", "258", "-1", "-32768", "32767"}},
-      {"real", dtReal, false,
+      {"real",
+       dtReal,
+       false,
        FloatRecords({0.1f, -1.5f, 0.0f, 512.0f, -0.0f, 1e-45f}) + Bytes({0, 0, 0xC0, 0x7F}),
        {" 5.12000000000000E+0002", "-0.00000000000000E+0000", " 1.40129846432482E-0045",
         " 1.00000001490116E-0001", "-1.50000000000000E+0000", " 0.00000000000000E+0000"}},
-      {"ascii, whatever the data type", dtInteger, true, "17 123456789\r\n0.3\r\n1 -2 .5\r\n",
+      {"ascii, whatever the data type",
+       dtInteger,
+       true,
+       "17 123456789\r\n0.3\r\n1 -2 .5\r\n",
        {" 1.00000000000000E+0000", "-2.00000000000000E+0000", " 5.00000000000000E-0001",
         " 1.70000000000000E+0001", " 1.23456792000000E+0008", " 3.00000011920929E-0001"}},
-      {"ascii with missing numbers", dtByte, true, "1 2 3\n4",
+      {"ascii with missing numbers",
+       dtByte,
+       true,
+       "1 2 3\n4",
        {" 4.00000000000000E+0000", " 0.00000000000000E+0000", " 0.00000000000000E+0000",
         " 1.00000000000000E+0000", " 2.00000000000000E+0000", " 3.00000000000000E+0000"}},
   };
@@ -123,10 +134,9 @@ TEST_F(GridConversionTest, NotANumberAndInfinitiesOfARealImage) {
   ConversionJob.Rows = 1;
   Image(Bytes({0, 0, 0xC0, 0x7F, 1, 0, 0x80, 0x7F, 0, 0, 0x80, 0x7F, 0, 0, 0x80, 0xFF}));
   ConvertGrid();
-  EXPECT_EQ(Body(), (std::vector<std::string>{std::string(20, ' ') + "Nan",
-                                              std::string(20, ' ') + "Nan",
-                                              std::string(19, ' ') + "+Inf",
-                                              std::string(19, ' ') + "-Inf"}));
+  EXPECT_EQ(Body(), (std::vector<std::string>{
+                        std::string(20, ' ') + "Nan", std::string(20, ' ') + "Nan",
+                        std::string(19, ' ') + "+Inf", std::string(19, ' ') + "-Inf"}));
 }
 
 TEST_F(GridConversionTest, ContractionKeepsTheMultiplesOfTheFactor) {
@@ -181,43 +191,54 @@ struct FailureCase {
 
 TEST_F(GridConversionTest, FailuresLeaveAnExistingGridAsItWasAndNoPartialFile) {
   const FailureCase cases[] = {
-      {"missing binary image", [](TConversionJob&, const TTempDir& d) { std::filesystem::remove(d / "dem.img"); },
-       "I/O error 103", {"inputfile not found"}},
+      {"missing binary image",
+       [](TConversionJob&, const TTempDir& d) { std::filesystem::remove(d / "dem.img"); },
+       "I/O error 103",
+       {"inputfile not found"}},
       {"missing ascii image",
        [](TConversionJob& j, const TTempDir& d) {
          j.IsAscii = true;
          std::filesystem::remove(d / "dem.img");
        },
-       "I/O error 104", {"inputfile not found"}},
+       "I/O error 104",
+       {"inputfile not found"}},
       {"missing image of no cells",
        [](TConversionJob& j, const TTempDir& d) {
          j.Rows = 0;
          std::filesystem::remove(d / "dem.img");
        },
-       "I/O error 103", {"inputfile not found"}},
-      {"short binary image", [](TConversionJob& j, const TTempDir&) { j.Rows = 3; },
-       "Read beyond end of file", {}},
+       "I/O error 103",
+       {"inputfile not found"}},
+      {"short binary image",
+       [](TConversionJob& j, const TTempDir&) { j.Rows = 3; },
+       "Read beyond end of file",
+       {}},
       {"ascii text that is not a number",
        [](TConversionJob& j, const TTempDir& d) {
          j.IsAscii = true;
          WriteFile(d / "dem.img", "1 2 x3");
        },
-       "Invalid numeric input", {}},
+       "Invalid numeric input",
+       {}},
       {"ascii number beyond single precision",
        [](TConversionJob& j, const TTempDir& d) {
          j.IsAscii = true;
          WriteFile(d / "dem.img", "1 2 1e39");
        },
-       "Floating point overflow", {}},
-      {"negative rows", [](TConversionJob& j, const TTempDir&) { j.Rows = -1; },
-       "Range check error", {}},
+       "Floating point overflow",
+       {}},
+      {"negative rows",
+       [](TConversionJob& j, const TTempDir&) { j.Rows = -1; },
+       "Range check error",
+       {}},
       {"cells beyond memory",
        [](TConversionJob& j, const TTempDir& d) {
          j.IsAscii = true;
          j.Columns = j.Rows = 2147483647;
          WriteFile(d / "dem.img", "1");
        },
-       "Out of memory", {}},
+       "Out of memory",
+       {}},
   };
   for (const auto& c : cases) {
     ConversionJob.Rows = 2;
@@ -279,7 +300,7 @@ TEST_F(GridConversionTest, AReplacedGridKeepsItsPermissionsAndItsLinks) {
   std::filesystem::create_symlink(dir_ / "dem.grd", dir_ / "link.grd");
   ConversionJob.OutputPath = dir_ / "link.grd";
   ConvertGrid();
-  struct stat info{};
+  struct stat info {};
   ASSERT_EQ(::stat((dir_ / "dem.grd").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0640u);
   EXPECT_TRUE(std::filesystem::is_symlink(dir_ / "link.grd"));

@@ -38,7 +38,9 @@ std::string ReadFile(const std::string& path) {
 TBoxRecorder::TBoxRecorder()
     : previous_(SetMessageBoxHook([this](const MessageBox& box) { boxes_.push_back(box); })) {}
 
-TBoxRecorder::~TBoxRecorder() { SetMessageBoxHook(std::move(previous_)); }
+TBoxRecorder::~TBoxRecorder() {
+  SetMessageBoxHook(std::move(previous_));
+}
 
 std::vector<std::string> TBoxRecorder::Texts() const {
   std::vector<std::string> texts;
@@ -48,12 +50,12 @@ std::vector<std::string> TBoxRecorder::Texts() const {
 
 std::string TDocFile::Text(const std::string& lineEnd) const {
   const std::pair<const char*, std::string> lines[] = {
-      {"file title  : ", title},    {"data type   : ", dataType}, {"file type   : ", fileType},
-      {"columns     : ", columns},  {"rows        : ", rows},     {"ref. system : ", "plane"},
-      {"ref. units  : ", "m"},      {"unit dist.  : ", "1.0000000"}, {"min. X      : ", minX},
-      {"max. X      : ", maxX},     {"min. Y      : ", minY},     {"max. Y      : ", maxY},
+      {"file title  : ", title},     {"data type   : ", dataType},     {"file type   : ", fileType},
+      {"columns     : ", columns},   {"rows        : ", rows},         {"ref. system : ", "plane"},
+      {"ref. units  : ", "m"},       {"unit dist.  : ", "1.0000000"},  {"min. X      : ", minX},
+      {"max. X      : ", maxX},      {"min. Y      : ", minY},         {"max. Y      : ", maxY},
       {"pos'n error : ", "unknown"}, {"resolution  : ", "10.0000000"}, {"min. value  : ", minValue},
-      {"max. value  : ", maxValue}, {"value units : ", "m"},      {"flag value  : ", "none"},
+      {"max. value  : ", maxValue},  {"value units : ", "m"},          {"flag value  : ", "none"},
   };
   std::ostringstream text;
   for (const auto& [label, value] : lines) text << label << value << lineEnd;

@@ -1,0 +1,144 @@
+#include "grid_body.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "integer_lines.h"
+#include "ordered_blocks.h"
+#include "progress.h"
+#include "single_float_form.h"
+
+namespace corvamap {
+
+namespace {
+
+constexpr std::size_t kBlockBytes = std::size_t{4} << 20;
+// Image cells read at once from one row: bounds memory for wide images.
+constexpr std::int64_t kChunkCells = std::int64_t{1} << 16;
+
+// Room one cell's line may take in a block buffer.
+template <typename Cell>
+constexpr std::size_t kLineRoom = TIntegerLines::kSlot;
+template <>
+constexpr std::size_t kLineRoom<float> = 32;
+
+inline char* WriteCell(char* out, std::uint8_t value) {
+  return TIntegerLines::Bytes().Write(out, value);
+}
+inline char* WriteCell(char* out, std::int16_t value) {
+  return TIntegerLines::Integers().Write(out, value);
+}
+inline char* WriteCell(char* out, float value) {
+  return EndLine(WriteSingleFloatForm(out, value));
+}
+
+// The body as a sequence of kept cells in output order, cut into blocks.
+struct TBodyLayout {
+  explicit TBodyLayout(const TGridShape& shape, std::size_t lineRoom)
+      : shape(shape),
+        keptColumns(shape.columns / shape.contract),
+        keptRows(shape.rows / shape.contract),
+        cellsPerBlock(static_cast<std::int64_t>(kBlockBytes / lineRoom)) {}
+
+  std::int64_t Cells() const { return keptColumns * keptRows; }
+  std::int64_t Blocks() const { return (Cells() + cellsPerBlock - 1) / cellsPerBlock; }
+  // The image row (from 1) of an output row (from 0): bottom kept row first.
+  std::int64_t ImageRow(std::int64_t outputRow) const {
+    return (keptRows - outputRow) * shape.contract;
+  }
+
+  // Calls visit(imageRow, firstKept, endKept) for each row piece of a block;
+  // kept columns count from 0, and kept column k is image column (k+1)*contract.
+  template <typename Visit>
+  void ForEachRowPiece(std::int64_t block, Visit visit) const {
+    const std::int64_t first = block * cellsPerBlock;
+    const std::int64_t end = std::min(Cells(), first + cellsPerBlock);
+    for (std::int64_t i = first; i < end;) {
+      const std::int64_t outputRow = i / keptColumns, column = i % keptColumns;
+      const std::int64_t pieceEnd = std::min(keptColumns, column + (end - i));
+      visit(ImageRow(outputRow), column, pieceEnd);
+      i += pieceEnd - column;
+    }
+  }
+
+  TGridShape shape;
+  std::int64_t keptColumns;
+  std::int64_t keptRows;
+  std::int64_t cellsPerBlock;
+};
+
+// Writes `count` cells, `stride` apart.
+template <typename Cell>
+char* WriteKept(char* out, const Cell* cells, std::int64_t count, std::int64_t stride) {
+  for (std::int64_t k = 0; k < count; ++k) out = WriteCell(out, cells[k * stride]);
+  return out;
+}
+
+template <typename Cell>
+char* FormatBinaryPiece(char* out, const TBodyLayout& layout, const TBinaryImage& image,
+                        std::vector<Cell>& scratch, std::int64_t row, std::int64_t firstKept,
+                        std::int64_t endKept) {
+  const std::int64_t contract = layout.shape.contract;
+  const std::int64_t keptPerChunk = std::max<std::int64_t>(1, kChunkCells / contract);
+  for (std::int64_t kept = firstKept; kept < endKept; kept += keptPerChunk) {
+    const std::int64_t count = std::min(keptPerChunk, endKept - kept);
+    const std::int64_t firstCell = (kept + 1) * contract - 1;  // from 0
+    const std::int64_t cells = (count - 1) * contract + 1;
+    scratch.resize(static_cast<std::size_t>(cells));
+    const std::int64_t offset =
+        ((row - 1) * layout.shape.columns + firstCell) * std::int64_t{sizeof(Cell)};
+    image.ReadAt(offset, scratch.data(), scratch.size() * sizeof(Cell));
+    out = WriteKept(out, scratch.data(), count, contract);
+  }
+  return out;
+}
+
+void WriteBlocks(const TBodyLayout& layout, std::size_t lineRoom, const TFormatBlock& format,
+                 TGridWriter& grid) {
+  const std::int64_t blocks = layout.Blocks();
+  std::int64_t written = 0;
+  FormatBlocksInOrder(blocks, static_cast<std::size_t>(layout.cellsPerBlock) * lineRoom, format,
+                      [&](const char* data, std::size_t length) {
+                        grid.Write(data, length);
+                        ReportProgress(static_cast<double>(++written) / blocks);
+                      });
+}
+
+}  // namespace
+
+template <typename Cell>
+void WriteBinaryBody(const TGridShape& shape, const TBinaryImage& image, TGridWriter& grid) {
+  const TBodyLayout layout(shape, kLineRoom<Cell>);
+  std::vector<std::vector<Cell>> scratch(static_cast<std::size_t>(BlockWorkerCount()));
+  WriteBlocks(
+      layout, kLineRoom<Cell>,
+      [&](std::int64_t block, int worker, char* out) {
+        layout.ForEachRowPiece(block, [&](std::int64_t row, std::int64_t first, std::int64_t end) {
+          out = FormatBinaryPiece(out, layout, image, scratch[static_cast<std::size_t>(worker)],
+                                  row, first, end);
+        });
+        return out;
+      },
+      grid);
+}
+
+void WriteMatrixBody(const TGridShape& shape, const float* cells, TGridWriter& grid) {
+  const TBodyLayout layout(shape, kLineRoom<float>);
+  WriteBlocks(
+      layout, kLineRoom<float>,
+      [&](std::int64_t block, int, char* out) {
+        layout.ForEachRowPiece(block, [&](std::int64_t row, std::int64_t first, std::int64_t end) {
+          const float* rowCells = cells + (row - 1) * shape.columns;
+          out = WriteKept(out, rowCells + (first + 1) * shape.contract - 1, end - first,
+                          shape.contract);
+        });
+        return out;
+      },
+      grid);
+}
+
+template void WriteBinaryBody<std::uint8_t>(const TGridShape&, const TBinaryImage&, TGridWriter&);
+template void WriteBinaryBody<std::int16_t>(const TGridShape&, const TBinaryImage&, TGridWriter&);
+template void WriteBinaryBody<float>(const TGridShape&, const TBinaryImage&, TGridWriter&);
+
+}  // namespace corvamap
