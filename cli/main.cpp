@@ -8,6 +8,8 @@
 #include "engine/errors.h"
 #include "engine/locale_float.h"
 #include "engine/message_box.h"
+#include "engine/progress.h"
+#include "progress_line.h"
 
 namespace {
 
@@ -28,6 +30,12 @@ constexpr const char* kUsage =
 
 int Convert(const std::vector<std::string>& arguments) {
   corvamap::TakeDecimalSeparatorFromEnvironment();
+  corvamap::TProgressLine progress;
+  corvamap::SetProgressHook([&](double fraction) { progress.Show(fraction); });
+  corvamap::SetMessageBoxHook([&](const corvamap::MessageBox& box) {
+    progress.Clear();
+    std::fprintf(stderr, "%s\n", box.Text.c_str());
+  });
   try {
     corvamap::RunBatchDispatch(arguments);
     return 0;

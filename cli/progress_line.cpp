@@ -1,0 +1,40 @@
+#include "progress_line.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+
+namespace corvamap {
+
+namespace {
+
+constexpr auto kQuietTime = std::chrono::seconds(1);
+
+}  // namespace
+
+TProgressLine::TProgressLine()
+    : enabled_(::isatty(STDERR_FILENO) == 1), start_(std::chrono::steady_clock::now()) {}
+
+TProgressLine::~TProgressLine() {
+  Clear();
+}
+
+void TProgressLine::Show(double fraction) {
+  if (!enabled_ || std::chrono::steady_clock::now() - start_ < kQuietTime) return;
+  const int percent = static_cast<int>(fraction * 100);
+  if (percent == percent_) return;
+  percent_ = percent;
+  shown_ = true;
+  std::fprintf(stderr, "\rConverting... %3d%%", percent);
+  std::fflush(stderr);
+}
+
+void TProgressLine::Clear() {
+  if (!shown_) return;
+  shown_ = false;
+  percent_ = -1;
+  std::fputs("\r\033[K", stderr);
+  std::fflush(stderr);
+}
+
+}  // namespace corvamap
