@@ -1,8 +1,12 @@
 #include "engine/number_forms.h"
 
+#include "engine/single_float_form.h"
+
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <random>
 #include <limits>
 #include <string>
 
@@ -48,6 +52,32 @@ TEST(FloatForm, HalfUpAppliesToThe18DigitsNotToTheExactValue) {
   EXPECT_EQ(FloatForm(0.8154851443714215), " 8.15485144371422E-0001");
   // Exactly 0.12345678901234449775...: 18 digits ...44498 stay ...44.
   EXPECT_EQ(FloatForm(0.1234567890123445), " 1.23456789012344E-0001");
+}
+
+std::string SingleFloatForm(float value) {
+  char out[kFloatFormWidth];
+  return {out, WriteSingleFloatForm(out, value)};
+}
+
+// The fast form against the general one; every positive finite float was
+// checked once by float_form_exhaustive.
+TEST(SingleFloatForm, WritesWhatTheGeneralFormWrites) {
+  const std::uint32_t edges[] = {
+      0x00000000, 0x80000000, 0x00000001, 0x007FFFFF, 0x00800000,  // zeros, denormals
+      0x7F7FFFFF, 0xFF7FFFFF, 0x7F800000, 0xFF800000,              // largest, infinities
+      0x7FC00000, 0x7F800001, 0xFFC00001,                          // quiet and signaling NaNs
+      0x3F800000, 0x3F800080, 0x3DCCCCCD, 0x3E99999A,              // 1, 1+2^-16, 0.1, 0.3
+      0x4CBEBC20, 0x5368D4A5, 0x1E3CE508,                          // 1e8, 1e12, 1e-20
+  };
+  for (std::uint32_t bits : edges) {
+    const float value = std::bit_cast<float>(bits);
+    EXPECT_EQ(SingleFloatForm(value), FloatForm(value)) << std::hex << bits;
+  }
+  std::mt19937 random(11);
+  for (int n = 0; n < 1000000; ++n) {
+    const float value = std::bit_cast<float>(static_cast<std::uint32_t>(random()));
+    ASSERT_EQ(SingleFloatForm(value), FloatForm(value)) << std::hex << std::bit_cast<std::uint32_t>(value);
+  }
 }
 
 TEST(IntegerAndCountForms, DigitsWithoutPaddingAndRightAlignedInEight) {
