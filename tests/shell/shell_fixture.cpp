@@ -1,6 +1,10 @@
 #include "shell_fixture.h"
 
+#include <QAbstractButton>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
 #include <utility>
 
 #include "engine/conversion_job.h"
@@ -9,7 +13,8 @@ namespace corvamap::testing {
 
 namespace {
 
-QByteArray DocText(const QString& title, int columns, int rows) {
+QByteArray DocText(const QString& title, int columns, int rows, const QString& low,
+                   const QString& high) {
   return QStringLiteral(
              "file title  : %1\r\n"
              "data type   : byte\r\n"
@@ -25,11 +30,12 @@ QByteArray DocText(const QString& title, int columns, int rows) {
              "max. Y      : 20.0000000\r\n"
              "pos'n error : unknown\r\n"
              "resolution  : 10.0000000\r\n"
-             "min. value  : 0\r\n"
-             "max. value  : 255\r\n")
+             "min. value  : %4\r\n"
+             "max. value  : %5\r\n")
       .arg(title)
       .arg(columns)
       .arg(rows)
+      .arg(low, high)
       .toLatin1();
 }
 
@@ -46,9 +52,10 @@ bool WriteFile(const QString& path, const QByteArray& data) {
 
 }  // namespace
 
-QString TImageFolder::AddByteImage(const QString& name, int columns, int rows) {
+QString TImageFolder::AddByteImage(const QString& name, int columns, int rows, const QString& low,
+                                   const QString& high) {
   const QString base = FilePath(name);
-  if (!WriteFile(base + QStringLiteral(".doc"), DocText(name, columns, rows)) ||
+  if (!WriteFile(base + QStringLiteral(".doc"), DocText(name, columns, rows, low, high)) ||
       !WriteFile(base + QStringLiteral(".img"), NumberedCells(columns * rows))) {
     return {};
   }
@@ -61,6 +68,22 @@ QStringList ReadLines(const QString& path) {
   QStringList lines = QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"));
   if (lines.constLast().isEmpty()) lines.removeLast();
   return lines;
+}
+
+QString ControlText(const QWidget* control) {
+  if (auto* label = qobject_cast<const QLabel*>(control)) return label->text();
+  if (auto* button = qobject_cast<const QAbstractButton*>(control)) return button->text();
+  if (auto* edit = qobject_cast<const QLineEdit*>(control)) return edit->text();
+  if (auto* spin = qobject_cast<const QSpinBox*>(control)) return spin->text();
+  return {};
+}
+
+QString ControlText(const QWidget& window, const char* name) {
+  return ControlText(window.findChild<QWidget*>(QLatin1String(name)));
+}
+
+void Click(const QWidget& window, const char* name) {
+  window.findChild<QAbstractButton*>(QLatin1String(name))->click();
 }
 
 TBoxRecorder::TBoxRecorder()

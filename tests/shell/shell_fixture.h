@@ -11,14 +11,17 @@
 #include "engine/message_box.h"
 #include "shell/file_dialog.h"
 
+class QWidget;
+
 namespace corvamap::testing {
 
 // A temporary folder of small IDRISI byte images.
 class TImageFolder {
  public:
   // Writes NAME.doc and NAME.img: `columns` x `rows` cells numbered 1, 2, ...
-  // row by row, the value range 0 to 255. Returns the .img path.
-  QString AddByteImage(const QString& name, int columns, int rows);
+  // row by row, with the value range `low` to `high`. Returns the .img path.
+  QString AddByteImage(const QString& name, int columns, int rows, const QString& low = "0",
+                       const QString& high = "255");
   QString FilePath(const QString& name) const { return dir_.filePath(name); }
 
  private:
@@ -65,6 +68,13 @@ class TDialogScript {
   std::vector<TFileDialogRequest> requests_;
   FileDialogHook previous_;
 };
+
+// The text a label, button or edit shows.
+QString ControlText(const QWidget* control);
+QString ControlText(const QWidget& window, const char* name);
+
+// Clicks the named button of `window`.
+void Click(const QWidget& window, const char* name);
 
 // The job is shared by the whole program; each test starts on a fresh one.
 void ResetConversionJob();

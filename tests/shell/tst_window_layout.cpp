@@ -1,11 +1,8 @@
 // The window as it starts: controls, places, texts, keyboard order, pictures.
-#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QFrame>
 #include <QImage>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -17,16 +14,9 @@
 #include "shell_fixture.h"
 
 using corvamap::TForm1;
+using corvamap::testing::ControlText;
 
 namespace {
-
-QString ControlText(const QWidget* control) {
-  if (auto* label = qobject_cast<const QLabel*>(control)) return label->text();
-  if (auto* button = qobject_cast<const QAbstractButton*>(control)) return button->text();
-  if (auto* edit = qobject_cast<const QLineEdit*>(control)) return edit->text();
-  if (auto* spin = qobject_cast<const QSpinBox*>(control)) return spin->text();
-  return {};
-}
 
 // The named control holding the keyboard focus (a spin box focuses its edit).
 QString FocusedControl(const QWidget& window) {

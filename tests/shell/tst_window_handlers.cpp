@@ -1,0 +1,249 @@
+// Choosing the input and the output, and the contraction factor.
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+
+#include "engine/conversion_job.h"
+#include "shell/main_form.h"
+#include "shell/path_text.h"
+#include "shell_fixture.h"
+
+using corvamap::ConversionJob;
+using corvamap::TFileDialogKind;
+using corvamap::TForm1;
+using corvamap::testing::Click;
+using corvamap::testing::ControlText;
+using corvamap::testing::TBoxRecorder;
+using corvamap::testing::TDialogScript;
+using corvamap::testing::TImageFolder;
+
+namespace {
+
+const QStringList kInputFilters{"IDRISI (*.doc *.img)", "All Files (*)"};
+const QStringList kOutputFilters{"Surfer (*.grd)", "All Files (*)"};
+
+// What the window shows of the job, top left to bottom right.
+QStringList Shown(const TForm1& form) {
+  QStringList texts;
+  for (const char* name : {"Label1", "Label2", "Label8", "Label9", "RealEdit1", "RealEdit2"}) {
+    texts.append(ControlText(form, name));
+  }
+  return texts;
+}
+
+QString JobInput() {
+  return corvamap::FromEnginePath(ConversionJob.InputBase);
+}
+QString JobOutput() {
+  return corvamap::FromEnginePath(ConversionJob.OutputPath);
+}
+
+void SetFactor(const TForm1& form, int factor) {
+  form.findChild<QSpinBox*>(QStringLiteral("SpinEdit1"))->setValue(factor);
+}
+
+}  // namespace
+
+class TestWindowHandlers : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { corvamap::testing::ResetConversionJob(); }
+
+  void chooseInput_data() {
+    QTest::addColumn<QString>("extension");
+    QTest::newRow("image file") << ".img";
+    QTest::newRow("doc file") << ".doc";
+    QTest::newRow("no extension") << "";
+  }
+
+  void chooseInput() {
+    QFETCH(QString, extension);
+    TImageFolder folder;
+    folder.AddByteImage("dem", 3, 2, "-15", "300");
+    TBoxRecorder boxes;
+    TDialogScript dialogs;
+    dialogs.Choose(folder.FilePath("dem") + extension);
+    TForm1 form;
+    Click(form, "SpeedButton1");
+    QCOMPARE(Shown(form), QStringList({"dem", "dem.grd", "3", "2", "-15", "300"}));
+    QCOMPARE(JobInput(), folder.FilePath("dem"));
+    QCOMPARE(JobOutput(), folder.FilePath("dem.grd"));
+    QCOMPARE(boxes.Texts(), QStringList());
+  }
+
+  void cancelledDialogsChangeNothing() {
+    TImageFolder folder;
+    const QString image = folder.AddByteImage("dem", 3, 2);
+    TBoxRecorder boxes;
+    TDialogScript dialogs;
+    dialogs.Choose(image);
+    dialogs.Cancel();
+    dialogs.Cancel();
+    TForm1 form;
+    Click(form, "SpeedButton1");
+    const QStringList shown = Shown(form);
+    Click(form, "SpeedButton1");
+    Click(form, "SpeedButton2");
+    QCOMPARE(Shown(form), shown);
+    QCOMPARE(JobInput(), folder.FilePath("dem"));
+    QCOMPARE(JobOutput(), folder.FilePath("dem.grd"));
+    QCOMPARE(boxes.Texts(), QStringList());
+  }
+
+  void dialogsReopenOnTheirLastChoice() {
+    TImageFolder folder;
+    const QString image = folder.AddByteImage("dem", 3, 2);
+    TBoxRecorder boxes;
+    TDialogScript dialogs;
+    dialogs.Choose(image, kInputFilters[1]);
+    dialogs.Cancel();
+    dialogs.Choose("out", kOutputFilters[1]);
+    dialogs.Cancel();
+    TForm1 form;
+    Click(form, "SpeedButton1");
+    Click(form, "SpeedButton1");
+    Click(form, "SpeedButton2");
+    Click(form, "SpeedButton2");
+    const std::vector<corvamap::TFileDialogRequest>& asked = dialogs.Requests();
+    QCOMPARE(asked.size(), 4u);
+    QCOMPARE(asked[0].Kind, TFileDialogKind::Open);
+    QCOMPARE(asked[0].NameFilters, kInputFilters);
+    QCOMPARE(asked[0].DefaultSuffix, QString());
+    QCOMPARE(asked[0].FileName, QString());
+    QCOMPARE(asked[0].SelectedFilter, kInputFilters[0]);
+    QCOMPARE(asked[1].FileName, image);
+    QCOMPARE(asked[1].SelectedFilter, kInputFilters[1]);
+    // Choosing an input does not preset the save dialog.
+    QCOMPARE(asked[2].Kind, TFileDialogKind::Save);
+    QCOMPARE(asked[2].NameFilters, kOutputFilters);
+    QCOMPARE(asked[2].DefaultSuffix, QStringLiteral("grd"));
+    QCOMPARE(asked[2].FileName, QString());
+    QCOMPARE(asked[2].SelectedFilter, kOutputFilters[0]);
+    QCOMPARE(asked[3].FileName, QStringLiteral("out"));
+    QCOMPARE(asked[3].SelectedFilter, kOutputFilters[1]);
+  }
+
+  void chooseOutput_data() {
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("grid") << "/maps/out/result.grd"
+                          << "result.grd";
+    QTest::newRow("without extension") << "/maps/out/result"
+                                       << "result";
+    QTest::newRow("other extension") << "/maps/result.txt"
+                                     << "result.txt";
+  }
+
+  void chooseOutput() {
+    QFETCH(QString, chosen);
+    QFETCH(QString, label);
+    TImageFolder folder;
+    TBoxRecorder boxes;
+    TDialogScript dialogs;
+    dialogs.Choose(folder.AddByteImage("dem", 3, 2));
+    dialogs.Choose(chosen);
+    TForm1 form;
+    Click(form, "SpeedButton1");
+    Click(form, "SpeedButton2");
+    QCOMPARE(Shown(form), QStringList({"dem", label, "3", "2", "0", "255"}));
+    QCOMPARE(JobOutput(), chosen);
+    QCOMPARE(JobInput(), folder.FilePath("dem"));
+  }
+
+  void newInputResetsTheOutput() {
+    TImageFolder folder;
+    const QString image = folder.AddByteImage("dem", 3, 2);
+    TBoxRecorder boxes;
+    TDialogScript dialogs;
+    dialogs.Choose("/maps/elsewhere.grd");
+    dialogs.Choose(image);
+    TForm1 form;
+    Click(form, "SpeedButton2");
+    Click(form, "SpeedButton1");
+    QCOMPARE(ControlText(form, "Label2"), QStringLiteral("dem.grd"));
+    QCOMPARE(JobOutput(), folder.FilePath("dem.grd"));
+  }
+
+  void factorDividesTheSizes_data() {
+    QTest::addColumn<int>("factor");
+    QTest::addColumn<QString>("columns");
+    QTest::addColumn<QString>("rows");
+    QTest::newRow("1") << 1 << "100"
+                       << "50";
+    QTest::newRow("3") << 3 << "33"
+                       << "16";
+    QTest::newRow("7") << 7 << "14"
+                       << "7";
+    QTest::newRow("100") << 100 << "1"
+                         << "0";
+  }
+
+  void factorDividesTheSizes() {
+    QFETCH(int, factor);
+    QFETCH(QString, columns);
+    QFETCH(QString, rows);
+    TImageFolder folder;
+    TBoxRecorder boxes;
+    TDialogScript dialogs;
+    dialogs.Choose(folder.AddByteImage("big", 100, 50));
+    TForm1 form;
+    Click(form, "SpeedButton1");
+    SetFactor(form, 2);  // every change shows, whatever came before
+    SetFactor(form, factor);
+    QCOMPARE(ControlText(form, "Label8"), columns);
+    QCOMPARE(ControlText(form, "Label9"), rows);
+    QCOMPARE(ConversionJob.Contract, 0);
+  }
+
+  void newInputShowsFullSizes() {
+    TImageFolder folder;
+    TBoxRecorder boxes;
+    TDialogScript dialogs;
+    dialogs.Choose(folder.AddByteImage("big", 100, 50));
+    dialogs.Choose(folder.AddByteImage("small", 4, 2));
+    TForm1 form;
+    Click(form, "SpeedButton1");
+    SetFactor(form, 3);
+    Click(form, "SpeedButton1");
+    QCOMPARE(ControlText(form, "Label8"), QStringLiteral("4"));
+    QCOMPARE(ControlText(form, "Label9"), QStringLiteral("2"));
+    QCOMPARE(ControlText(form, "SpinEdit1"), QStringLiteral("3"));
+  }
+
+  void missingDocKeepsSizesAndRange() {
+    TImageFolder folder;
+    TBoxRecorder boxes;
+    TDialogScript dialogs;
+    dialogs.Choose(folder.AddByteImage("dem", 3, 2, "-15", "300"));
+    dialogs.Choose(folder.FilePath("missing.img"));
+    dialogs.Choose(folder.FilePath("dem.img"));
+    TForm1 form;
+    Click(form, "SpeedButton1");
+    Click(form, "SpeedButton1");
+    QCOMPARE(Shown(form), QStringList({"missing", "missing.grd", "3", "2", "-15", "300"}));
+    QCOMPARE(JobInput(), folder.FilePath("missing"));
+    QCOMPARE(JobOutput(), folder.FilePath("missing.grd"));
+    QCOMPARE(boxes.Texts(),
+             QStringList({folder.FilePath("missing") + " not found", "I/O error 104."}));
+    QCOMPARE(boxes.Boxes()[0].Icon, corvamap::BoxIcon::Error);
+    QCOMPARE(boxes.Boxes()[1].Icon, corvamap::BoxIcon::Stop);
+    QCOMPARE(boxes.Boxes()[1].Caption, std::string("Corvamap"));
+    // The window stays usable.
+    Click(form, "SpeedButton1");
+    QCOMPARE(Shown(form), QStringList({"dem", "dem.grd", "3", "2", "-15", "300"}));
+  }
+
+  void closeEndsTheProgram() {
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTimer::singleShot(0, &form, [&form] { Click(form, "BitBtn2"); });
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(!form.isVisible());
+  }
+};
+
+QTEST_MAIN(TestWindowHandlers)
+#include "tst_window_handlers.moc"
