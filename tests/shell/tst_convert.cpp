@@ -1,0 +1,148 @@
+// The Convert button: what it takes from the window and what it leaves.
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTest>
+
+#include "engine/conversion_job.h"
+#include "shell/main_form.h"
+#include "shell_fixture.h"
+
+using corvamap::ConversionJob;
+using corvamap::TForm1;
+using corvamap::testing::Click;
+using corvamap::testing::ControlText;
+using corvamap::testing::ReadLines;
+using corvamap::testing::TBoxRecorder;
+using corvamap::testing::TDialogScript;
+using corvamap::testing::TImageFolder;
+
+namespace {
+
+const QString kZeroRange = " 0.00000000000000E+0000  0.00000000000000E+0000";
+
+QLineEdit* Edit(const TForm1& form, const char* name) {
+  return form.findChild<QLineEdit*>(QLatin1String(name));
+}
+
+// A window with the 4 x 2 image "dem" (cells 1 to 8, range 0 to 255) chosen.
+struct TChosenImage {
+  TImageFolder folder;
+  TBoxRecorder boxes;
+  TDialogScript dialogs;
+  TForm1 form;
+
+  TChosenImage() {
+    dialogs.Choose(folder.AddByteImage("dem", 4, 2));
+    Click(form, "SpeedButton1");
+  }
+  QString Grid() const { return folder.FilePath("dem.grd"); }
+};
+
+}  // namespace
+
+class TestConvert : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { corvamap::testing::ResetConversionJob(); }
+
+  void convert_data() {
+    QTest::addColumn<int>("factor");
+    QTest::addColumn<QString>("low");  // null: as read from the doc file
+    QTest::addColumn<QString>("high");
+    QTest::addColumn<QString>("sizes");
+    QTest::addColumn<QString>("range");
+    QTest::addColumn<QStringList>("cells");
+    const QString asRead;
+    const QStringList allCells{"5", "6", "7", "8", "1", "2", "3", "4"};
+    QTest::newRow("as chosen") << 1 << asRead << asRead << "       4       2"
+                               << " 0.00000000000000E+0000  2.55000000000000E+0002" << allCells;
+    QTest::newRow("contracted") << 2 << asRead << asRead << "       2       1"
+                                << " 0.00000000000000E+0000  2.55000000000000E+0002"
+                                << QStringList{"6", "8"};
+    QTest::newRow("range edited") << 1 << "-15"
+                                  << "3e2"
+                                  << "       4       2"
+                                  << "-1.50000000000000E+0001  3.00000000000000E+0002" << allCells;
+    QTest::newRow("range emptied") << 1 << ""
+                                   << ""
+                                   << "       4       2" << kZeroRange << allCells;
+  }
+
+  void convert() {
+    QFETCH(int, factor);
+    QFETCH(QString, low);
+    QFETCH(QString, high);
+    QFETCH(QString, sizes);
+    QFETCH(QString, range);
+    QFETCH(QStringList, cells);
+    TChosenImage chosen;
+    chosen.form.findChild<QSpinBox*>(QStringLiteral("SpinEdit1"))->setValue(factor);
+    if (!low.isNull()) Edit(chosen.form, "RealEdit1")->setText(low);
+    if (!high.isNull()) Edit(chosen.form, "RealEdit2")->setText(high);
+    const QString shownSizes = ControlText(chosen.form, "Label8");
+    Click(chosen.form, "BitBtn1");
+    const QStringList grid = ReadLines(chosen.Grid());
+    QCOMPARE(grid.mid(0, 2), QStringList({"DSAA", sizes}));
+    QCOMPARE(grid.value(4), range);
+    QCOMPARE(grid.mid(5), cells);
+    QCOMPARE(ConversionJob.Contract, factor);
+    QCOMPARE(chosen.boxes.Texts(), QStringList());
+    QCOMPARE(ControlText(chosen.form, "Label8"), shownSizes);
+    QCOMPARE(ControlText(chosen.form, "Label2"), QStringLiteral("dem.grd"));
+  }
+
+  void rangeBeyondDoubleConvertsNothing() {
+    TChosenImage chosen;
+    chosen.form.findChild<QSpinBox*>(QStringLiteral("SpinEdit1"))->setValue(2);
+    Edit(chosen.form, "RealEdit2")->setText(QStringLiteral("1e400"));
+    Click(chosen.form, "BitBtn1");
+    QCOMPARE(chosen.boxes.Texts(), QStringList({"Floating point overflow."}));
+    QCOMPARE(chosen.boxes.Boxes()[0].Icon, corvamap::BoxIcon::Stop);
+    QVERIFY(!QFile::exists(chosen.Grid()));
+    QCOMPARE(ConversionJob.Contract, 2);
+  }
+
+  void convertTwiceRewritesWithoutAsking() {
+    TChosenImage chosen;
+    Click(chosen.form, "BitBtn1");
+    const QStringList first = ReadLines(chosen.Grid());
+    QFile grid(chosen.Grid());
+    QVERIFY(grid.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    grid.close();
+    Click(chosen.form, "BitBtn1");
+    QCOMPARE(ReadLines(chosen.Grid()), first);
+    QVERIFY(first.size() > 5);
+    QCOMPARE(chosen.boxes.Texts(), QStringList());
+  }
+
+  void enterPressesConvert() {
+    TChosenImage chosen;
+    chosen.form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&chosen.form));
+    QLineEdit* edit = Edit(chosen.form, "RealEdit1");
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Return);
+    QVERIFY(QFile::exists(chosen.Grid()));
+  }
+
+  void convertWithoutInputReportsAndChangesNothing() {
+    TImageFolder folder;
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder.FilePath(".")));
+    TBoxRecorder boxes;
+    TForm1 form;
+    Click(form, "BitBtn1");
+    QDir::setCurrent(before);
+    QCOMPARE(boxes.Texts().value(0), QStringLiteral("inputfile not found"));
+    QCOMPARE(boxes.Boxes().back().Icon, corvamap::BoxIcon::Stop);
+    QCOMPARE(boxes.Boxes().back().Caption, std::string("Corvamap"));
+    QCOMPARE(ControlText(form, "Label1"), QStringLiteral("NONE"));
+    QCOMPARE(ConversionJob.Contract, 1);
+  }
+};
+
+QTEST_MAIN(TestConvert)
+#include "tst_convert.moc"
