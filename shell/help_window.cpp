@@ -1,16 +1,11 @@
 #include "shell/help_window.h"
 
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
 namespace corvamap {
-
-namespace {
-
-constexpr char kContentsAnchor[] = "contents";
-
-}  // namespace
 
 THelpWindow::THelpWindow(QWidget* parent) : QDialog(parent), browser_(new QTextBrowser(this)) {
   setObjectName(QStringLiteral("HelpWindow"));
@@ -24,10 +19,8 @@ THelpWindow::THelpWindow(QWidget* parent) : QDialog(parent), browser_(new QTextB
 }
 
 void THelpWindow::ShowContents(const QUrl& document) {
-  QUrl contents = document;
-  contents.setFragment(QLatin1String(kContentsAnchor));
-  browser_->setSource(contents);
-  browser_->scrollToAnchor(QLatin1String(kContentsAnchor));
+  browser_->setSource(document);
+  browser_->verticalScrollBar()->setValue(0);  // the contents open the document
   show();
   raise();
   activateWindow();

@@ -14,7 +14,7 @@ class THelpWindow : public QDialog {
  public:
   explicit THelpWindow(QWidget* parent = nullptr);
 
-  // Shows `document` at its contents and brings the window to the front.
+  // Shows `document` from its start, its contents, and brings the window to the front.
   void ShowContents(const QUrl& document);
 
  private:

@@ -1,0 +1,106 @@
+// The "?" button and the help window.
+#include <QFile>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include "shell/help.h"
+#include "shell/help_window.h"
+#include "shell/main_form.h"
+#include "shell_fixture.h"
+
+using corvamap::HelpFile;
+using corvamap::SetHelpDirectories;
+using corvamap::TForm1;
+using corvamap::THelpWindow;
+using corvamap::testing::Click;
+using corvamap::testing::TBoxRecorder;
+
+namespace {
+
+const QString kBuiltHelpDir = QStringLiteral(CORVAMAP_BUILT_HELP_DIR);
+
+QTextBrowser* HelpBrowser(const TForm1& form) {
+  auto* window = form.findChild<THelpWindow*>();
+  return window != nullptr ? window->findChild<QTextBrowser*>() : nullptr;
+}
+
+}  // namespace
+
+class TestHelp : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    corvamap::testing::ResetConversionJob();
+    SetHelpDirectories({kBuiltHelpDir});
+    corvamap::SetHelpFile(QStringLiteral("Other.hlp"));
+  }
+
+  void helpOpensAtItsContents() {
+    TBoxRecorder boxes;
+    TForm1 form;
+    form.show();
+    Click(form, "SpeedButton3");
+    QCOMPARE(HelpFile(), QStringLiteral("Corvamap.hlp"));
+    QTextBrowser* browser = HelpBrowser(form);
+    QVERIFY(browser != nullptr);
+    QVERIFY(browser->window()->isVisible());
+    QCOMPARE(browser->source().fileName(), QStringLiteral("Corvamap.html"));
+    QCOMPARE(browser->documentTitle(), QStringLiteral("Corvamap Help"));
+    QCOMPARE(boxes.Texts(), QStringList());
+  }
+
+  void helpAgainReturnsToTheContents() {
+    TBoxRecorder boxes;
+    TForm1 form;
+    form.show();
+    Click(form, "SpeedButton3");
+    QScrollBar* scroll = HelpBrowser(form)->verticalScrollBar();
+    QVERIFY(scroll->maximum() > 0);
+    scroll->setValue(scroll->maximum());
+    Click(form, "SpeedButton3");
+    QCOMPARE(form.findChildren<THelpWindow*>().size(), 1);
+    QCOMPARE(scroll->value(), 0);
+  }
+
+  void missingHelpIsReported() {
+    QTemporaryDir empty;
+    SetHelpDirectories({empty.path()});
+    TBoxRecorder boxes;
+    TForm1 form;
+    Click(form, "SpeedButton3");
+    QCOMPARE(boxes.Boxes().size(), 1u);
+    QCOMPARE(boxes.Boxes()[0].Icon, corvamap::BoxIcon::Error);
+    QVERIFY(boxes.Texts()[0].contains(QStringLiteral("Corvamap.hlp")));
+    QVERIFY(boxes.Texts()[0].contains(empty.path()));
+    QVERIFY(form.findChild<THelpWindow*>() == nullptr);
+  }
+
+  void closingTheMainWindowEndsTheProgramWithHelpOpen() {
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    Click(form, "SpeedButton3");
+    QTimer::singleShot(0, &form, [&form] { Click(form, "BitBtn2"); });
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+  }
+
+  void everyLinkOfTheHelpHasItsAnchor() {
+    QFile document(kBuiltHelpDir + QStringLiteral("/Corvamap.html"));
+    QVERIFY(document.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(document.readAll());
+    const QRegularExpression link(QStringLiteral("href=\"#([^\"]+)\""));
+    for (const QRegularExpressionMatch& match : link.globalMatch(text)) {
+      const QString anchor = QStringLiteral("name=\"%1\"").arg(match.captured(1));
+      QVERIFY2(text.contains(anchor), qPrintable(match.captured(1)));
+    }
+  }
+};
+
+QTEST_MAIN(TestHelp)
+#include "tst_help.moc"
