@@ -104,6 +104,11 @@ void TCommonEdit::SetTextColor(const QColor& color) {
 }
 
 void TCommonEdit::keyPressEvent(QKeyEvent* event) {
+  // A read-only edit only moves, selects and copies, all of which Qt does.
+  if (isReadOnly()) {
+    QLineEdit::keyPressEvent(event);
+    return;
+  }
   const int key = KeyDown(event->key(), event->modifiers());
   if (key == 0) return;
   if (key != event->key()) {
@@ -119,6 +124,7 @@ void TCommonEdit::keyPressEvent(QKeyEvent* event) {
 
 void TCommonEdit::inputMethodEvent(QInputMethodEvent* event) {
   // Characters an input method commits are typed characters too.
+  if (isReadOnly()) return;
   for (const QChar typed : event->commitString()) TypeChar(typed);
   event->accept();
 }

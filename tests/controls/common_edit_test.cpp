@@ -70,6 +70,8 @@ class CommonEditTest : public QObject {
   void PasteWithoutTextShowsBox();
   void BareEditRefusesEveryTypedCharacter_data();
   void BareEditRefusesEveryTypedCharacter();
+  void ReadOnlyEditKeepsText_data();
+  void ReadOnlyEditKeepsText();
   void EnterReachesDefaultButton();
 
   void EnterSelectsUnlessByMouse_data();
@@ -365,6 +367,31 @@ void CommonEditTest::BareEditRefusesEveryTypedCharacter() {
 
   QTest::keyClick(window.edit, Qt::Key(key), modifiers);
   QCOMPARE(window.edit->text(), result);
+}
+
+void CommonEditTest::ReadOnlyEditKeepsText_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+
+  const Qt::KeyboardModifiers none;
+  const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+  QTest::newRow("digit") << int(Qt::Key_5) << none;
+  QTest::newRow("backspace") << int(Qt::Key_Backspace) << none;
+  QTest::newRow("delete") << int(Qt::Key_Delete) << none;
+  QTest::newRow("cut") << int(Qt::Key_X) << ctrl;
+  QTest::newRow("paste") << int(Qt::Key_V) << ctrl;
+}
+
+void CommonEditTest::ReadOnlyEditKeepsText() {
+  QFETCH(int, key);
+  QFETCH(Qt::KeyboardModifiers, modifiers);
+  JudgingEdit& edit = *fixture_->edit;
+  fixture_->EnterWith("123", 1, 2);
+  edit.setReadOnly(true);
+
+  QTest::keyClick(&edit, Qt::Key(key), modifiers);
+  QCOMPARE(edit.text(), QString("123"));
+  QCOMPARE(Clipboard().text(), QString("77"));
 }
 
 void CommonEditTest::EnterReachesDefaultButton() {
