@@ -50,7 +50,6 @@ bool MovesWithinWindow(Qt::FocusReason reason) {
 TCommonEdit::TCommonEdit(QWidget* parent) : QLineEdit(parent) {
   // Dropped text would bypass the keystroke checks.
   setAcceptDrops(false);
-  setAlignment(QtAlignment(FAlignment));
 }
 
 void TCommonEdit::SetFormatString(const QString& format) {
@@ -123,8 +122,8 @@ void TCommonEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 void TCommonEdit::inputMethodEvent(QInputMethodEvent* event) {
-  // Characters an input method commits are typed characters too.
   if (isReadOnly()) return;
+  // Characters an input method commits are typed characters too.
   for (const QChar typed : event->commitString()) TypeChar(typed);
   event->accept();
 }

@@ -23,7 +23,7 @@ bool ParsesAsFloat(const QString& text) {
 
 TRealEdit::TRealEdit(QWidget* parent) : TCommonEdit(parent) {
   SetUpperCase(true);
-  SetFormatString(QStringLiteral("%g"));
+  SetFormatString(QStringLiteral("%g"));  // and shows the empty text's value, "0"
 }
 
 long double TRealEdit::Value() const {
