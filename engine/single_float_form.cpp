@@ -41,7 +41,15 @@ constexpr std::array<U192, kMaxPowerOfFive + 1> kPowersOfFive = [] {
   return powers;
 }();
 
-// Bits [s, s + 64) of a, with s < 192.
+// What is left below the integer part, against one half.
+enum class TRest { Zero, BelowHalf, Half, AboveHalf };
+
+TRest RestAgainstHalf(bool halfBit, bool belowHalf) {
+  if (!halfBit) return belowHalf ? TRest::BelowHalf : TRest::Zero;
+  return belowHalf ? TRest::AboveHalf : TRest::Half;
+}
+
+// Bits [s, s + 64) of a, with 0 < s < 192.
 std::uint64_t BitsFrom(const U192& a, int s) {
   const int word = s / 64, bit = s % 64;
   std::uint64_t low = a.w[word] >> bit;
@@ -49,37 +57,54 @@ std::uint64_t BitsFrom(const U192& a, int s) {
   return low;
 }
 
-// Compares a mod 2^s with 2^(s-1): -1 below half, 0 at half, 1 above.
-int CompareRemainderWithHalf(const U192& a, int s) {
-  const int halfWord = (s - 1) / 64, halfBit = (s - 1) % 64;
-  const std::uint64_t halfMask = std::uint64_t{1} << halfBit;
-  const std::uint64_t below = halfMask - 1;
-  if ((a.w[halfWord] & halfMask) == 0) return -1;
-  bool rest = (a.w[halfWord] & below) != 0;
-  for (int i = 0; i < halfWord; ++i) rest = rest || a.w[i] != 0;
-  return rest ? 1 : 0;
+// a mod 2^s against 2^(s-1).
+TRest RestOf(const U192& a, int s) {
+  const int halfWord = (s - 1) / 64;
+  const std::uint64_t halfMask = std::uint64_t{1} << ((s - 1) % 64);
+  bool below = (a.w[halfWord] & (halfMask - 1)) != 0;
+  for (int i = 0; i < halfWord; ++i) below = below || a.w[i] != 0;
+  return RestAgainstHalf((a.w[halfWord] & halfMask) != 0, below);
 }
 
 struct TScaled {
   std::uint64_t quotient;  // floor(m * 2^e * 10^q)
-  int remainder;           // the rest against one half: -1, 0 or 1
+  TRest rest;
 };
 
-// m * 2^e * 10^q, for m < 2^24 and the q that makes it an 18 or 19 digit
-// integer.
+// m * 2^e * 10^q, for m < 2^24 and a q that makes it an 18 or 19 digit
+// integer: exactly, in 128 bits where 5^q fits in 64, else in 192.
 TScaled Scale(std::uint64_t m, int e, int q) {
+  constexpr int kLastPowerIn64Bits = 27;
   const int t = e + q;
+  if (q >= 0 && t >= 0) return {(m * kPowersOfFive[q].w[0]) << t, TRest::Zero};
+  if (q >= 0 && q <= kLastPowerIn64Bits) {
+    const U128 n = static_cast<U128>(m) * kPowersOfFive[q].w[0];
+    const int s = -t;
+    const U128 half = U128{1} << (s - 1);
+    return {static_cast<std::uint64_t>(n >> s),
+            RestAgainstHalf((n & half) != 0, (n & (half - 1)) != 0)};
+  }
   if (q >= 0) {
-    if (t >= 0) return {(m * kPowersOfFive[q].w[0]) << t, -1};
     const U192 n = MultiplySmall(kPowersOfFive[q], m);
-    return {BitsFrom(n, -t), CompareRemainderWithHalf(n, -t)};
+    return {BitsFrom(n, -t), RestOf(n, -t)};
   }
   const U128 numerator = static_cast<U128>(m) << t;
   const U128 divisor = kPowersOfFive[-q].w[0];
-  const U128 remainder = numerator % divisor;
-  const U128 twice = remainder * 2;
-  return {static_cast<std::uint64_t>(numerator / divisor),
-          twice < divisor ? -1 : (twice == divisor ? 0 : 1)};
+  const U128 twice = numerator % divisor * 2;
+  const TRest rest = twice == 0         ? TRest::Zero
+                     : twice < divisor  ? TRest::BelowHalf
+                     : twice == divisor ? TRest::Half
+                                        : TRest::AboveHalf;
+  return {static_cast<std::uint64_t>(numerator / divisor), rest};
+}
+
+// The same value scaled by one more power of ten down.
+TScaled DivideByTen(const TScaled& scaled) {
+  const auto digit = static_cast<int>(scaled.quotient % 10);
+  TRest rest = TRest::AboveHalf;
+  if (digit < 5) rest = digit == 0 && scaled.rest == TRest::Zero ? TRest::Zero : TRest::BelowHalf;
+  if (digit == 5 && scaled.rest == TRest::Zero) rest = TRest::Half;
+  return {scaled.quotient / 10, rest};
 }
 
 constexpr std::array<char, 200> kDigitPairs = [] {
@@ -91,17 +116,28 @@ constexpr std::array<char, 200> kDigitPairs = [] {
   return pairs;
 }();
 
+// The 8 decimal digits of x < 10^8 as characters, the first in the lowest
+// byte: the halves, the pairs and the digits are split in all lanes at
+// once by multiplying with reciprocals.
+std::uint64_t EightDigits(std::uint32_t x) {
+  std::uint64_t v = x / 10000 | static_cast<std::uint64_t>(x % 10000) << 32;
+  const std::uint64_t hundreds = (v * 10486) >> 20 & 0x0000007F'0000007FULL;
+  v = hundreds | (v - hundreds * 100) << 16;
+  const std::uint64_t tens = (v * 103) >> 10 & 0x000F000F'000F000FULL;
+  v = tens | (v - tens * 10) << 8;
+  return v + 0x30303030'30303030ULL;
+}
+
 // Writes `digits` (exactly 15 of them) as d.dddddddddddddd.
 char* WriteMantissa(char* out, std::uint64_t digits) {
-  char text[16];
-  for (int i = 14; i > 0; i -= 2) {
-    std::memcpy(text + i - 1, &kDigitPairs[2 * (digits % 100)], 2);
-    digits /= 100;
-  }
-  text[0] = static_cast<char>('0' + digits);
-  out[0] = text[0];
+  constexpr std::uint64_t kTen8 = 100'000'000;
+  const std::uint64_t high = EightDigits(static_cast<std::uint32_t>(digits / kTen8));  // "0ddddddd"
+  const std::uint64_t low = EightDigits(static_cast<std::uint32_t>(digits % kTen8));
+  out[0] = static_cast<char>(high >> 8);
   out[1] = '.';
-  std::memcpy(out + 2, text + 1, 14);
+  const std::uint64_t afterLeading = high >> 16;  // six digits, then two bytes that low replaces
+  std::memcpy(out + 2, &afterLeading, 8);
+  std::memcpy(out + 8, &low, 8);
   return out + 16;
 }
 
@@ -129,10 +165,10 @@ char* WriteSingleFloatForm(char* out, float value) {
   const int binaryExponent = e + 63 - std::countl_zero(m);
   int k = (binaryExponent * 78913) >> 18;
   TScaled scaled = Scale(m, e, 17 - k);
-  if (scaled.quotient >= kTen18) scaled = Scale(m, e, 17 - ++k);
+  if (scaled.quotient >= kTen18) scaled = DivideByTen(scaled), ++k;
   // To nearest at 18 digits, ties to even, then half up to 15.
   std::uint64_t digits18 = scaled.quotient;
-  if (scaled.remainder > 0 || (scaled.remainder == 0 && (digits18 & 1))) ++digits18;
+  if (scaled.rest == TRest::AboveHalf || (scaled.rest == TRest::Half && (digits18 & 1))) ++digits18;
   if (digits18 == kTen18) digits18 = kTen17, ++k;
   std::uint64_t digits15 = (digits18 + 500) / 1000;
   if (digits15 == kTen18 / 1000) digits15 /= 10, ++k;
