@@ -1,0 +1,138 @@
+// The window's own dialogs behind the hooks: message boxes and file dialogs.
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "shell/dialog_message_box.h"
+#include "shell/file_dialog.h"
+#include "shell_fixture.h"
+
+using corvamap::BoxIcon;
+using corvamap::TFileDialog;
+using corvamap::TFileDialogKind;
+
+Q_DECLARE_METATYPE(corvamap::BoxIcon)
+
+namespace {
+
+// Calls `answer` with the modal dialog of type Dialog once it shows.
+template <typename Dialog>
+void WhenShown(std::function<void(Dialog*)> answer) {
+  QTimer::singleShot(10, qApp, [answer] {
+    if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
+      answer(dialog);
+    } else {
+      WhenShown(answer);
+    }
+  });
+}
+
+struct TShownFileDialog {
+  QFileDialog::AcceptMode acceptMode;
+  QFileDialog::FileMode fileMode;
+  QStringList nameFilters;
+  QString selectedFilter;
+  QString defaultSuffix;
+  QStringList preselected;
+  bool confirmsOverwrite;
+};
+
+// Shows `dialog`, keeps what it shows and answers with `name` and `filter`.
+TShownFileDialog ExecuteAnswering(TFileDialog& dialog, const QString& name, const QString& filter) {
+  TShownFileDialog shown;
+  WhenShown<QFileDialog>([&](QFileDialog* qtDialog) {
+    shown = {qtDialog->acceptMode(),
+             qtDialog->fileMode(),
+             qtDialog->nameFilters(),
+             qtDialog->selectedNameFilter(),
+             qtDialog->defaultSuffix(),
+             qtDialog->selectedFiles(),
+             !qtDialog->testOption(QFileDialog::DontConfirmOverwrite)};
+    qtDialog->selectNameFilter(filter);
+    // Typed as the user would: selectFile() defers to the folder's loading.
+    qtDialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(name);
+    static_cast<QDialog*>(qtDialog)->accept();  // as the dialog's own button does
+  });
+  dialog.Execute();
+  return shown;
+}
+
+}  // namespace
+
+class TestDialogHooks : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void messageBox_data() {
+    QTest::addColumn<BoxIcon>("icon");
+    QTest::addColumn<QMessageBox::Icon>("shown");
+    QTest::newRow("error") << BoxIcon::Error << QMessageBox::Critical;
+    QTest::newRow("stop") << BoxIcon::Stop << QMessageBox::Critical;
+    QTest::newRow("information") << BoxIcon::Information << QMessageBox::Information;
+  }
+
+  void messageBox() {
+    QFETCH(BoxIcon, icon);
+    QFETCH(QMessageBox::Icon, shown);
+    QString caption;
+    QString text;
+    QMessageBox::Icon shownIcon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    WhenShown<QMessageBox>([&](QMessageBox* box) {
+      caption = box->windowTitle();
+      text = box->text();
+      shownIcon = box->icon();
+      buttons = box->standardButtons();
+      box->button(QMessageBox::Ok)->click();
+    });
+    corvamap::ShowDialogMessageBox({"Corvamap", "I/O error 104.", icon});
+    QCOMPARE(caption, QStringLiteral("Corvamap"));
+    QCOMPARE(text, QStringLiteral("I/O error 104."));
+    QCOMPARE(shownIcon, shown);
+    QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+  }
+
+  void openDialog() {
+    corvamap::testing::TImageFolder folder;
+    const QStringList filters{"IDRISI (*.doc *.img)", "All Files (*)"};
+    TFileDialog dialog(TFileDialogKind::Open, filters, {});
+    const QString absent = folder.FilePath("absent.img");
+    const TShownFileDialog first = ExecuteAnswering(dialog, absent, filters[1]);
+    QCOMPARE(first.acceptMode, QFileDialog::AcceptOpen);
+    QCOMPARE(first.fileMode, QFileDialog::AnyFile);
+    QCOMPARE(first.nameFilters, filters);
+    QCOMPARE(first.selectedFilter, filters[0]);
+    QCOMPARE(first.defaultSuffix, QString());
+    QCOMPARE(dialog.FileName(), absent);
+    const TShownFileDialog second = ExecuteAnswering(dialog, absent, filters[0]);
+    QCOMPARE(second.selectedFilter, filters[1]);
+    QCOMPARE(second.preselected, QStringList{absent});
+  }
+
+  void saveDialog() {
+    corvamap::testing::TImageFolder folder;
+    const QStringList filters{"Surfer (*.grd)", "All Files (*)"};
+    TFileDialog dialog(TFileDialogKind::Save, filters, QStringLiteral("grd"));
+    const TShownFileDialog first = ExecuteAnswering(dialog, folder.FilePath("result"), filters[0]);
+    QCOMPARE(first.acceptMode, QFileDialog::AcceptSave);
+    QCOMPARE(first.nameFilters, filters);
+    QCOMPARE(first.defaultSuffix, QStringLiteral("grd"));
+    QVERIFY(!first.confirmsOverwrite);
+    QCOMPARE(dialog.FileName(), folder.FilePath("result.grd"));
+    QFile existing(folder.FilePath("old.grd"));
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    const TShownFileDialog second = ExecuteAnswering(dialog, existing.fileName(), filters[1]);
+    QCOMPARE(second.preselected, QStringList{folder.FilePath("result.grd")});
+    QCOMPARE(dialog.FileName(), existing.fileName());
+  }
+};
+
+QTEST_MAIN(TestDialogHooks)
+#include "tst_dialog_hooks.moc"
