@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "ascii_cells.h"
 #include "binary_image.h"
 #include "conversion_job.h"
 #include "errors.h"
@@ -15,9 +16,7 @@
 #include "in_out_result.h"
 #include "message_box.h"
 #include "number_forms.h"
-#include "progress.h"
 #include "text_file.h"
-#include "text_reading.h"
 
 namespace corvamap {
 
@@ -70,21 +69,17 @@ void ConvertBinary(TGridFiles& files) {
 
 // Every cell is read before anything is written, as a bad number must stop
 // the conversion before the grid has a line.
-THugeArray<float> ReadAsciiCells(TTextFile& image, const TGridShape& shape) {
-  constexpr std::int64_t kProgressStep = 1 << 20;
-  if (shape.Cells() > std::int64_t{1} << 61) throw EOutOfMemory();
+THugeArray<float> AsciiCells(TTextFile& image, const TGridShape& shape) {
+  constexpr std::int64_t kMostCells = std::int64_t{1} << 61;
+  if (shape.Cells() > kMostCells) throw EOutOfMemory();
   auto cells = MakeHugeArray<float>(static_cast<std::size_t>(shape.Cells()));
-  for (std::int64_t i = 0; i < shape.Cells(); ++i) {
-    cells[i] = ReadSingleValue(image);
-    CheckInOut();
-    if (i % kProgressStep == kProgressStep - 1) ReportProgress(0.5 * i / shape.Cells());
-  }
+  ReadAsciiCells(image, cells.get(), shape.Cells());
   return cells;
 }
 
 void ConvertAscii(TGridFiles& files) {
   const TGridShape shape = CheckedShape();
-  const THugeArray<float> cells = ReadAsciiCells(files.textImage, shape);
+  const THugeArray<float> cells = AsciiCells(files.textImage, shape);
   WriteHeader(files.grid);
   WriteMatrixBody(shape, cells.get(), files.grid);
 }

@@ -1,0 +1,106 @@
+#include "ascii_cells.h"
+
+#include <algorithm>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "errors.h"
+#include "in_out_result.h"
+#include "number_tokens.h"
+#include "progress.h"
+#include "text_reading.h"
+
+namespace corvamap {
+
+namespace {
+
+constexpr unsigned char kLastBlank = 32;
+// Below this much buffered text, numbers are read one by one.
+constexpr std::size_t kParallelText = std::size_t{1} << 16;
+
+bool IsBlank(char c) {
+  return static_cast<unsigned char>(c) <= kLastBlank;
+}
+
+// Where the text up to its last blank ends; 0 when it has none.
+std::size_t EndAfterLastBlank(std::string_view text) {
+  std::size_t end = text.size();
+  while (end > 0 && !IsBlank(text[end - 1])) --end;
+  return end;
+}
+
+struct TParsed {
+  std::int64_t count = 0;                         // numbers stored
+  RealTokenResult failure = RealTokenResult::Ok;  // what stopped it, if a bad token did
+};
+
+// The tokens of text that starts at a token and ends at a blank, by the
+// rules of ReadSingleValue; at most `limit` of them.
+TParsed ParseText(std::string_view text, float* out, std::int64_t limit) {
+  TParsed parsed;
+  std::size_t i = 0;
+  while (parsed.count < limit) {
+    while (i < text.size() && IsBlank(text[i])) ++i;
+    if (i == text.size()) break;
+    std::size_t end = i;
+    while (end < text.size() && end - i < kRealTokenLength && !IsBlank(text[end])) ++end;
+    parsed.failure = ConvertRealToken(text.substr(i, end - i), out[parsed.count]);
+    if (parsed.failure != RealTokenResult::Ok) break;
+    ++parsed.count;
+    i = end;
+  }
+  return parsed;
+}
+
+void RaiseFailure(RealTokenResult failure) {
+  if (failure == RealTokenResult::Overflow) throw EOverflow();
+  if (failure == RealTokenResult::Invalid) throw EInOutError(kInvalidNumericInput);
+}
+
+// Reads the numbers of the buffered text up to its last blank; returns
+// how many were stored.
+std::int64_t ReadBuffered(TTextFile& image, std::string_view text, std::size_t usable, float* cells,
+                          std::int64_t limit) {
+  std::size_t split = usable / 2;
+  while (split < usable && !IsBlank(text[split])) ++split;
+  std::vector<float> second(
+      std::min<std::size_t>(static_cast<std::size_t>(limit), (usable - split) / 2 + 1));
+  TParsed secondParsed;
+  std::thread worker([&] {
+    secondParsed = ParseText(text.substr(split, usable - split), second.data(),
+                             static_cast<std::int64_t>(second.size()));
+  });
+  const TParsed firstParsed = ParseText(text.substr(0, split), cells, limit);
+  worker.join();
+  RaiseFailure(firstParsed.failure);
+  const std::int64_t wanted = std::min(secondParsed.count, limit - firstParsed.count);
+  std::copy_n(second.begin(), wanted, cells + firstParsed.count);
+  if (wanted < limit - firstParsed.count) RaiseFailure(secondParsed.failure);
+  image.Skip(usable);
+  return firstParsed.count + wanted;
+}
+
+}  // namespace
+
+void ReadAsciiCells(TTextFile& image, float* cells, std::int64_t count) {
+  std::int64_t i = 0;
+  while (i < count) {
+    const int next = image.Peek();
+    CheckInOut();
+    if (next == TTextFile::kEnd) return;
+    std::size_t buffered = 0;
+    const char* text = image.Buffered(buffered);
+    const std::string_view view(text, buffered);
+    const std::size_t usable = EndAfterLastBlank(view);
+    if (usable >= kParallelText) {
+      i += ReadBuffered(image, view, usable, cells + i, count - i);
+      ReportProgress(0.5 * static_cast<double>(i) / static_cast<double>(count));
+    } else {
+      cells[i++] = ReadSingleValue(image);
+      CheckInOut();
+    }
+  }
+}
+
+}  // namespace corvamap
