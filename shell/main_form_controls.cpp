@@ -24,7 +24,6 @@ constexpr QPoint kWindowPosition(192, 107);
 constexpr QSize kSpeedButtonSize(23, 22);
 constexpr QSize kBitBtnSize(75, 25);
 constexpr QSize kEditSize(49, 21);
-const QString kNone = QStringLiteral("NONE");
 
 QFrame* NewPanel(QWidget* window, const char* name, const QRect& geometry) {
   auto* panel = new QFrame(window);
@@ -102,10 +101,10 @@ void TForm1::CreateFilePanel() {
   Panel1 = NewPanel(this, "Panel1", QRect(16, 8, 140, 105));
   SpeedButton1 = NewSpeedButton(Panel1, "SpeedButton1", QPoint(16, 24));
   SpeedButton1->setIcon(OpenFilePicture());
-  Label1 = NewLabel(Panel1, "Label1", QPoint(56, 29), kNone);
+  Label1 = NewLabel(Panel1, "Label1", QPoint(56, 29), QStringLiteral("NONE"));
   SpeedButton2 = NewSpeedButton(Panel1, "SpeedButton2", QPoint(16, 67));
   SpeedButton2->setIcon(SaveFilePicture());
-  Label2 = NewLabel(Panel1, "Label2", QPoint(56, 72), kNone);
+  Label2 = NewLabel(Panel1, "Label2", QPoint(56, 72), QStringLiteral("NONE"));
 }
 
 void TForm1::CreateSizePanel() {
