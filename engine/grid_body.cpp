@@ -1,6 +1,7 @@
 #include "grid_body.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <vector>
 
 #include "integer_lines.h"
@@ -22,15 +23,19 @@ constexpr std::size_t kLineRoom = TIntegerLines::kSlot;
 template <>
 constexpr std::size_t kLineRoom<float> = 32;
 
-inline char* WriteCell(char* out, std::uint8_t value) {
-  return TIntegerLines::Bytes().Write(out, value);
-}
-inline char* WriteCell(char* out, std::int16_t value) {
-  return TIntegerLines::Integers().Write(out, value);
-}
-inline char* WriteCell(char* out, float value) {
-  return EndLine(WriteSingleFloatForm(out, value));
-}
+// Writes one cell's line; made once per block, used for every cell.
+template <typename Cell>
+struct TCellWriter {
+  const TIntegerLines& lines =
+      std::is_same_v<Cell, std::uint8_t> ? TIntegerLines::Bytes() : TIntegerLines::Integers();
+  char* operator()(char* out, Cell value) const { return lines.Write(out, value); }
+};
+template <>
+struct TCellWriter<float> {
+  char* operator()(char* out, float value) const {
+    return EndLine(WriteSingleFloatForm(out, value));
+  }
+};
 
 // The body as a sequence of kept cells in output order, cut into blocks.
 struct TBodyLayout {
@@ -70,7 +75,8 @@ struct TBodyLayout {
 // Writes `count` cells, `stride` apart.
 template <typename Cell>
 char* WriteKept(char* out, const Cell* cells, std::int64_t count, std::int64_t stride) {
-  for (std::int64_t k = 0; k < count; ++k) out = WriteCell(out, cells[k * stride]);
+  const TCellWriter<Cell> write;
+  for (std::int64_t k = 0; k < count; ++k) out = write(out, cells[k * stride]);
   return out;
 }
 
