@@ -14,8 +14,8 @@ namespace corvamap {
 namespace {
 
 constexpr std::size_t kBlockBytes = std::size_t{4} << 20;
-// Image cells read at once from one row: bounds memory for wide images.
-constexpr std::int64_t kChunkCells = std::int64_t{1} << 16;
+// Image cells read at once: bounds memory for wide images.
+constexpr std::int64_t kChunkCells = std::int64_t{1} << 18;
 
 // Room one cell's line may take in a block buffer.
 template <typename Cell>
@@ -80,24 +80,55 @@ char* WriteKept(char* out, const Cell* cells, std::int64_t count, std::int64_t s
   return out;
 }
 
+// A worker's reads of a binary image. Without contraction the rows a block
+// needs lie together in the file, so several are read at once; otherwise
+// only the stretch of a row that holds kept cells, a chunk at a time.
 template <typename Cell>
-char* FormatBinaryPiece(char* out, const TBodyLayout& layout, const TBinaryImage& image,
-                        std::vector<Cell>& scratch, std::int64_t row, std::int64_t firstKept,
-                        std::int64_t endKept) {
-  const std::int64_t contract = layout.shape.contract;
-  const std::int64_t keptPerChunk = std::max<std::int64_t>(1, kChunkCells / contract);
-  for (std::int64_t kept = firstKept; kept < endKept; kept += keptPerChunk) {
-    const std::int64_t count = std::min(keptPerChunk, endKept - kept);
-    const std::int64_t firstCell = (kept + 1) * contract - 1;  // from 0
-    const std::int64_t cells = (count - 1) * contract + 1;
-    scratch.resize(static_cast<std::size_t>(cells));
-    const std::int64_t offset =
-        ((row - 1) * layout.shape.columns + firstCell) * std::int64_t{sizeof(Cell)};
-    image.ReadAt(offset, scratch.data(), scratch.size() * sizeof(Cell));
-    out = WriteKept(out, scratch.data(), count, contract);
+class TImageReader {
+ public:
+  TImageReader(const TBodyLayout& layout, const TBinaryImage& image)
+      : layout_(layout), image_(image) {}
+
+  char* FormatPiece(char* out, std::int64_t row, std::int64_t firstKept, std::int64_t endKept) {
+    const std::int64_t columns = layout_.shape.columns;
+    if (layout_.shape.contract == 1 && columns <= kChunkCells) {
+      return WriteKept(out, WindowRow(row) + firstKept, endKept - firstKept, 1);
+    }
+    const std::int64_t contract = layout_.shape.contract;
+    const std::int64_t keptPerChunk = std::max<std::int64_t>(1, kChunkCells / contract);
+    for (std::int64_t kept = firstKept; kept < endKept; kept += keptPerChunk) {
+      const std::int64_t count = std::min(keptPerChunk, endKept - kept);
+      const std::int64_t firstCell = (kept + 1) * contract - 1;  // from 0
+      Read((row - 1) * columns + firstCell, (count - 1) * contract + 1);
+      out = WriteKept(out, cells_.data(), count, contract);
+    }
+    return out;
   }
-  return out;
-}
+
+ private:
+  // The row (from 1) out of a window of rows ending at it, read when needed.
+  const Cell* WindowRow(std::int64_t row) {
+    const std::int64_t columns = layout_.shape.columns;
+    if (row < windowFirst_ || row >= windowFirst_ + windowRows_) {
+      windowRows_ = std::min(row, std::max<std::int64_t>(1, kChunkCells / columns));
+      windowFirst_ = row - windowRows_ + 1;
+      Read((windowFirst_ - 1) * columns, windowRows_ * columns);
+    }
+    return cells_.data() + (row - windowFirst_) * columns;
+  }
+
+  void Read(std::int64_t firstCell, std::int64_t count) {
+    cells_.resize(static_cast<std::size_t>(count));
+    image_.ReadAt(firstCell * std::int64_t{sizeof(Cell)}, cells_.data(),
+                  cells_.size() * sizeof(Cell));
+  }
+
+  const TBodyLayout& layout_;
+  const TBinaryImage& image_;
+  std::vector<Cell> cells_;
+  std::int64_t windowFirst_ = 0;
+  std::int64_t windowRows_ = 0;
+};
 
 void WriteBlocks(const TBodyLayout& layout, std::size_t lineRoom, const TFormatBlock& format,
                  TGridWriter& grid) {
@@ -115,13 +146,14 @@ void WriteBlocks(const TBodyLayout& layout, std::size_t lineRoom, const TFormatB
 template <typename Cell>
 void WriteBinaryBody(const TGridShape& shape, const TBinaryImage& image, TGridWriter& grid) {
   const TBodyLayout layout(shape, kLineRoom<Cell>);
-  std::vector<std::vector<Cell>> scratch(static_cast<std::size_t>(BlockWorkerCount()));
+  std::vector<TImageReader<Cell>> readers(static_cast<std::size_t>(BlockWorkerCount()),
+                                          TImageReader<Cell>(layout, image));
   WriteBlocks(
       layout, kLineRoom<Cell>,
       [&](std::int64_t block, int worker, char* out) {
+        TImageReader<Cell>& reader = readers[static_cast<std::size_t>(worker)];
         layout.ForEachRowPiece(block, [&](std::int64_t row, std::int64_t first, std::int64_t end) {
-          out = FormatBinaryPiece(out, layout, image, scratch[static_cast<std::size_t>(worker)],
-                                  row, first, end);
+          out = reader.FormatPiece(out, row, first, end);
         });
         return out;
       },

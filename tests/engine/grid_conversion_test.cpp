@@ -182,6 +182,27 @@ TEST_F(GridConversionTest, LargeContractionCountsAndOrder) {
   EXPECT_EQ(body[159 * 170], "3");
 }
 
+TEST_F(GridConversionTest, RowsWiderThanOneReadConvertLikeNarrowOnes) {
+  const std::int32_t columns = 300007, rows = 3;
+  std::string image(static_cast<std::size_t>(columns) * rows, '\0');
+  for (std::size_t i = 0; i < image.size(); ++i) image[i] = static_cast<char>(i * 7 % 251);
+  Image(image);
+  ConversionJob.Columns = columns;
+  ConversionJob.Rows = rows;
+  for (std::int32_t contract : {1, 2, 3}) {
+    ConversionJob.Contract = contract;
+    ConvertGrid();
+    std::vector<std::string> expected;
+    for (std::int32_t row = rows / contract * contract; row >= contract; row -= contract) {
+      for (std::int32_t column = contract; column <= columns; column += contract) {
+        const std::size_t index = static_cast<std::size_t>(row - 1) * columns + column - 1;
+        expected.push_back(std::to_string(static_cast<unsigned char>(image[index])));
+      }
+    }
+    EXPECT_TRUE(Body() == expected) << "contract " << contract;
+  }
+}
+
 struct FailureCase {
   const char* name;
   void (*setUp)(TConversionJob&, const TTempDir&);
