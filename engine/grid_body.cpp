@@ -13,7 +13,7 @@ namespace corvamap {
 
 namespace {
 
-constexpr std::size_t kBlockBytes = std::size_t{4} << 20;
+constexpr std::size_t kBlockBytes = std::size_t{2} << 20;
 // Image cells read at once: bounds memory for wide images.
 constexpr std::int64_t kChunkCells = std::int64_t{1} << 18;
 
@@ -32,9 +32,7 @@ struct TCellWriter {
 };
 template <>
 struct TCellWriter<float> {
-  char* operator()(char* out, float value) const {
-    return EndLine(WriteSingleFloatForm(out, value));
-  }
+  char* operator()(char* out, float value) const { return WriteSingleFloatLine(out, value); }
 };
 
 // The body as a sequence of kept cells in output order, cut into blocks.

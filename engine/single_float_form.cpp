@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "grid_writer.h"
 #include "number_forms.h"
 
 namespace corvamap {
@@ -107,15 +108,6 @@ TScaled DivideByTen(const TScaled& scaled) {
   return {scaled.quotient / 10, rest};
 }
 
-constexpr std::array<char, 200> kDigitPairs = [] {
-  std::array<char, 200> pairs{};
-  for (int i = 0; i < 100; ++i) {
-    pairs[2 * i] = static_cast<char>('0' + i / 10);
-    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
-  }
-  return pairs;
-}();
-
 // The 8 decimal digits of x < 10^8 as characters, the first in the lowest
 // byte: the halves, the pairs and the digits are split in all lanes at
 // once by multiplying with reciprocals.
@@ -141,23 +133,39 @@ char* WriteMantissa(char* out, std::uint64_t digits) {
   return out + 16;
 }
 
-char* WriteExponent(char* out, int exponent) {
-  out[0] = 'E';
-  out[1] = exponent < 0 ? '-' : '+';
-  const int magnitude = exponent < 0 ? -exponent : exponent;
-  std::memcpy(out + 2, &kDigitPairs[2 * (magnitude / 100)], 2);
-  std::memcpy(out + 4, &kDigitPairs[2 * (magnitude % 100)], 2);
-  return out + 6;
-}
+// The exponent part, then the line end, of every power of ten a float's
+// leading digit can have ("E-0045\r\n" to "E+0039\r\n"), eight bytes each.
+constexpr int kLowestExponent = -46;
+constexpr int kHighestExponent = 40;
+constexpr std::size_t kExponentEntry = 8;
+constexpr std::size_t kExponentLength = 6;
 
-}  // namespace
+constexpr std::array<char, (kHighestExponent - kLowestExponent + 1)* kExponentEntry> kExponents =
+    [] {
+      std::array<char, (kHighestExponent - kLowestExponent + 1) * kExponentEntry> table{};
+      for (int exponent = kLowestExponent; exponent <= kHighestExponent; ++exponent) {
+        char* entry = &table[static_cast<std::size_t>(exponent - kLowestExponent) * kExponentEntry];
+        const int magnitude = exponent < 0 ? -exponent : exponent;
+        const char text[] = {'E',
+                             exponent < 0 ? '-' : '+',
+                             '0',
+                             '0',
+                             static_cast<char>('0' + magnitude / 10),
+                             static_cast<char>('0' + magnitude % 10),
+                             '\r',
+                             '\n'};
+        for (std::size_t i = 0; i < kExponentEntry; ++i) entry[i] = text[i];
+      }
+      return table;
+    }();
 
-char* WriteSingleFloatForm(char* out, float value) {
+// The form's 17 leading characters; the exponent is left to the caller.
+// Returns the power of ten of the leading digit.
+int WriteSignAndMantissa(char* out, float value) {
   const auto bits = std::bit_cast<std::uint32_t>(value);
   const int biased = static_cast<int>((bits >> 23) & 0xFF);
   std::uint64_t m = bits & 0x7FFFFF;
-  if (biased == 0xFF || (biased == 0 && m == 0)) return WriteFloatForm(out, value);
-  int e = biased == 0 ? -149 : biased - 150;
+  const int e = biased == 0 ? -149 : biased - 150;
   if (biased != 0) m |= 0x800000;
 
   // The decimal exponent k of the leading digit, estimated from the binary
@@ -173,9 +181,34 @@ char* WriteSingleFloatForm(char* out, float value) {
   std::uint64_t digits15 = (digits18 + 500) / 1000;
   if (digits15 == kTen18 / 1000) digits15 /= 10, ++k;
 
-  *out++ = (bits >> 31) ? '-' : ' ';
-  out = WriteMantissa(out, digits15);
-  return WriteExponent(out, k);
+  out[0] = (bits >> 31) ? '-' : ' ';
+  WriteMantissa(out + 1, digits15);
+  return k;
+}
+
+bool IsZeroOrNotFinite(float value) {
+  const auto bits = std::bit_cast<std::uint32_t>(value);
+  return (bits & 0x7FFFFFFF) == 0 || (bits & 0x7F800000) == 0x7F800000;
+}
+
+const char* ExponentEntry(int exponent) {
+  return &kExponents[static_cast<std::size_t>(exponent - kLowestExponent) * kExponentEntry];
+}
+
+}  // namespace
+
+char* WriteSingleFloatForm(char* out, float value) {
+  if (IsZeroOrNotFinite(value)) return WriteFloatForm(out, value);
+  const int exponent = WriteSignAndMantissa(out, value);
+  std::memcpy(out + 17, ExponentEntry(exponent), kExponentLength);
+  return out + kFloatFormWidth;
+}
+
+char* WriteSingleFloatLine(char* out, float value) {
+  if (IsZeroOrNotFinite(value)) return EndLine(WriteFloatForm(out, value));
+  const int exponent = WriteSignAndMantissa(out, value);
+  std::memcpy(out + 17, ExponentEntry(exponent), kExponentEntry);
+  return out + kFloatFormWidth + 2;
 }
 
 }  // namespace corvamap

@@ -7,4 +7,7 @@ namespace corvamap {
 // a general decimal conversion: the grid's hot path.
 char* WriteSingleFloatForm(char* out, float value);
 
+// The same followed by the grid's line end.
+char* WriteSingleFloatLine(char* out, float value);
+
 }  // namespace corvamap
