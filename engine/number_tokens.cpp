@@ -146,8 +146,37 @@ bool ConvertExactly(const RealParts& parts, Real& value) {
   return true;
 }
 
+// The usual token, a sign and at most 7 digits with or without a point:
+// exact in any float type, so one division rounds it correctly.
+template <typename Real>
+bool ConvertShort(std::string_view token, Real& value) {
+  constexpr int kMostDigits = 7;
+  constexpr Real kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7};
+  const char* p = token.data();
+  const char* end = p + token.size();
+  const bool negative = p != end && *p == '-';
+  if (p != end && (*p == '-' || *p == '+')) ++p;
+  std::uint32_t mantissa = 0;
+  int digits = 0, fraction = -1;
+  for (; p != end; ++p) {
+    if (*p == '.' && fraction < 0) {
+      fraction = 0;
+      continue;
+    }
+    if (!IsDigit(*p) || ++digits > kMostDigits) return false;
+    mantissa = mantissa * 10 + static_cast<std::uint32_t>(*p - '0');
+    if (fraction >= 0) ++fraction;
+  }
+  if (digits == 0) return false;
+  value = static_cast<Real>(mantissa);
+  if (fraction > 0) value /= kPowers[fraction];
+  if (negative) value = -value;
+  return true;
+}
+
 template <typename Real>
 RealTokenResult ConvertReal(std::string_view token, Real& value) {
+  if (ConvertShort(token, value)) return RealTokenResult::Ok;
   RealParts parts;
   if (!SplitReal(token, parts)) return RealTokenResult::Invalid;
   if (parts.significant == 0) {
