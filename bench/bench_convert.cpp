@@ -33,6 +33,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The floor is cheap and noisy: it is sampled more often than the conversion.
+constexpr int kFloorSamples = 3;
+
 struct TMeasure {
   double seconds;
   double peakMiB;
@@ -142,8 +145,10 @@ int main(int argc, char** argv) {
         peak = std::max(peak, measure.peakMiB);
         gridBytes = std::filesystem::file_size(base + ".grd");
         std::filesystem::remove(base + ".grd");
-        floors.push_back(WriteFloor((dir / "floor.bin").string(), gridBytes));
-        std::filesystem::remove(dir / "floor.bin");
+        for (int sample = 0; sample < kFloorSamples; ++sample) {
+          floors.push_back(WriteFloor((dir / "floor.bin").string(), gridBytes));
+          std::filesystem::remove(dir / "floor.bin");
+        }
       }
       const double cells = static_cast<double>(size) * size;
       const double median = Median(seconds), floor = Median(floors);

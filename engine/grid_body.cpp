@@ -132,7 +132,8 @@ void WriteBlocks(const TBodyLayout& layout, std::size_t lineRoom, const TFormatB
                  TGridWriter& grid) {
   const std::int64_t blocks = layout.Blocks();
   std::int64_t written = 0;
-  FormatBlocksInOrder(blocks, static_cast<std::size_t>(layout.cellsPerBlock) * lineRoom, format,
+  const std::int64_t cellsPerBuffer = std::min(layout.cellsPerBlock, layout.Cells());
+  FormatBlocksInOrder(blocks, static_cast<std::size_t>(cellsPerBuffer) * lineRoom, format,
                       [&](const char* data, std::size_t length) {
                         grid.Write(data, length);
                         ReportProgress(static_cast<double>(++written) / blocks);

@@ -28,7 +28,7 @@ void TTextFile::OpenToRead(const std::string& path) {
     SetInOutResult(InOutCodeFromErrno(errno, FileAccess::OpenToRead));
     return;
   }
-  if (!buffer_) buffer_ = std::make_unique<char[]>(kBufferSize);
+  if (!buffer_) buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
   pos_ = length_ = 0;
   ended_ = false;
 }
