@@ -40,6 +40,8 @@ void TRealEdit::SetValue(long double value) {
   const long double checked = CheckRange(value);
   setText(QString::fromStdString(
       FormatFloat(FormatString().toStdString(), checked, DecimalSeparator())));
+  // A number wider than the box shows its leading digits.
+  setCursorPosition(0);
 }
 
 long double TRealEdit::CheckRange(long double value) {

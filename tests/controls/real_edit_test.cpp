@@ -356,6 +356,7 @@ void RealEditTest::ThirdReadsBackAsShown() {
   Edit().SetValue(1.0L / 3);
   QCOMPARE(Edit().text(), QString("0.333333333333333"));
   QVERIFY(Edit().Value() == ParseLocaleFloat("0.333333333333333"));
+  QCOMPARE(Edit().cursorPosition(), 0);  // a narrow box shows the leading digits
 }
 
 void RealEditTest::CommaSeparator() {
