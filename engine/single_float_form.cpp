@@ -17,7 +17,6 @@ using U128 = unsigned __int128;
 constexpr std::uint64_t kTen17 = 100'000'000'000'000'000ULL;
 constexpr std::uint64_t kTen18 = 10 * kTen17;
 constexpr int kMaxPowerOfFive = 63;
-constexpr int kMaxNegativePower = 21;
 
 // A 192-bit unsigned integer, least significant word first.
 struct U192 {

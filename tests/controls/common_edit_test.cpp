@@ -12,8 +12,8 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "box_recorder.h"
 #include "edit_window.h"
-#include "recorded_boxes.h"
 
 namespace corvamap {
 namespace {
@@ -82,13 +82,13 @@ class CommonEditTest : public QObject {
 
  private:
   std::unique_ptr<EditWindow<JudgingEdit>> fixture_;
-  std::unique_ptr<RecordedBoxes> boxes_;
+  std::unique_ptr<testing::TBoxRecorder> boxes_;
 };
 
 void CommonEditTest::init() {
   fixture_ = std::make_unique<EditWindow<JudgingEdit>>();
   QVERIFY(QTest::qWaitForWindowActive(&fixture_->window));
-  boxes_ = std::make_unique<RecordedBoxes>();
+  boxes_ = std::make_unique<testing::TBoxRecorder>();
   Clipboard().setText("77");
 }
 

@@ -7,10 +7,10 @@
 #include <QTest>
 #include <memory>
 
+#include "box_recorder.h"
 #include "edit_window.h"
 #include "engine/errors.h"
 #include "engine/locale_float.h"
-#include "recorded_boxes.h"
 
 Q_DECLARE_METATYPE(long double)
 
@@ -58,13 +58,13 @@ class RealEditTest : public QObject {
   TRealEdit& Edit() { return *fixture_->edit; }
 
   std::unique_ptr<EditWindow<TRealEdit>> fixture_;
-  std::unique_ptr<RecordedBoxes> boxes_;
+  std::unique_ptr<testing::TBoxRecorder> boxes_;
 };
 
 void RealEditTest::init() {
   fixture_ = std::make_unique<EditWindow<TRealEdit>>();
   QVERIFY(QTest::qWaitForWindowActive(&fixture_->window));
-  boxes_ = std::make_unique<RecordedBoxes>();
+  boxes_ = std::make_unique<testing::TBoxRecorder>();
   Clipboard().setText("77");
 }
 

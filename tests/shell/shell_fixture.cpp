@@ -86,16 +86,11 @@ void Click(const QWidget& window, const char* name) {
   window.findChild<QAbstractButton*>(QLatin1String(name))->click();
 }
 
-TBoxRecorder::TBoxRecorder()
-    : previous_(SetMessageBoxHook([this](const MessageBox& box) { boxes_.push_back(box); })) {}
-
-TBoxRecorder::~TBoxRecorder() {
-  SetMessageBoxHook(std::move(previous_));
-}
-
-QStringList TBoxRecorder::Texts() const {
+QStringList TQtBoxRecorder::Texts() const {
   QStringList texts;
-  for (const MessageBox& box : boxes_) texts.append(QString::fromStdString(box.Text));
+  for (const std::string& text : TBoxRecorder::Texts()) {
+    texts.append(QString::fromStdString(text));
+  }
   return texts;
 }
 

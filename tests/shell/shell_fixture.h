@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "box_recorder.h"
 #include "engine/message_box.h"
 #include "shell/file_dialog.h"
 
@@ -31,20 +32,10 @@ class TImageFolder {
 // The lines of a text file with CR LF line ends; empty when it is missing.
 QStringList ReadLines(const QString& path);
 
-// Records every message box instead of showing it, while it lives.
-class TBoxRecorder {
+// Records every message box; their texts as Qt strings.
+class TQtBoxRecorder : public TBoxRecorder {
  public:
-  TBoxRecorder();
-  ~TBoxRecorder();
-  TBoxRecorder(const TBoxRecorder&) = delete;
-  TBoxRecorder& operator=(const TBoxRecorder&) = delete;
-
-  const std::vector<MessageBox>& Boxes() const { return boxes_; }
   QStringList Texts() const;
-
- private:
-  std::vector<MessageBox> boxes_;
-  MessageBoxHook previous_;
 };
 
 // Answers file dialogs from a script, while it lives, and keeps what each

@@ -14,9 +14,9 @@ using corvamap::TForm1;
 using corvamap::testing::Click;
 using corvamap::testing::ControlText;
 using corvamap::testing::ReadLines;
-using corvamap::testing::TBoxRecorder;
 using corvamap::testing::TDialogScript;
 using corvamap::testing::TImageFolder;
+using corvamap::testing::TQtBoxRecorder;
 
 namespace {
 
@@ -29,7 +29,7 @@ QLineEdit* Edit(const TForm1& form, const char* name) {
 // A window with the 4 x 2 image "dem" (cells 1 to 8, range 0 to 255) chosen.
 struct TChosenImage {
   TImageFolder folder;
-  TBoxRecorder boxes;
+  TQtBoxRecorder boxes;
   TDialogScript dialogs;
   TForm1 form;
 
@@ -132,7 +132,7 @@ class TestConvert : public QObject {
     TImageFolder folder;
     const QString before = QDir::currentPath();
     QVERIFY(QDir::setCurrent(folder.FilePath(".")));
-    TBoxRecorder boxes;
+    TQtBoxRecorder boxes;
     TForm1 form;
     Click(form, "BitBtn1");
     QDir::setCurrent(before);

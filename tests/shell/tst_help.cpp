@@ -17,7 +17,7 @@ using corvamap::SetHelpDirectories;
 using corvamap::TForm1;
 using corvamap::THelpWindow;
 using corvamap::testing::Click;
-using corvamap::testing::TBoxRecorder;
+using corvamap::testing::TQtBoxRecorder;
 
 namespace {
 
@@ -41,7 +41,7 @@ class TestHelp : public QObject {
   }
 
   void helpOpensAtItsContents() {
-    TBoxRecorder boxes;
+    TQtBoxRecorder boxes;
     TForm1 form;
     form.show();
     Click(form, "SpeedButton3");
@@ -55,7 +55,7 @@ class TestHelp : public QObject {
   }
 
   void helpAgainReturnsToTheContents() {
-    TBoxRecorder boxes;
+    TQtBoxRecorder boxes;
     TForm1 form;
     form.show();
     Click(form, "SpeedButton3");
@@ -70,7 +70,7 @@ class TestHelp : public QObject {
   void missingHelpIsReported() {
     QTemporaryDir empty;
     SetHelpDirectories({empty.path()});
-    TBoxRecorder boxes;
+    TQtBoxRecorder boxes;
     TForm1 form;
     Click(form, "SpeedButton3");
     QCOMPARE(boxes.Boxes().size(), 1u);

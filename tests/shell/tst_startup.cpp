@@ -10,8 +10,8 @@
 using corvamap::TForm1;
 using corvamap::testing::ControlText;
 using corvamap::testing::ReadLines;
-using corvamap::testing::TBoxRecorder;
 using corvamap::testing::TImageFolder;
+using corvamap::testing::TQtBoxRecorder;
 using Outcome = TForm1::TBatchOutcome;
 
 Q_DECLARE_METATYPE(TForm1::TBatchOutcome)
@@ -73,7 +73,7 @@ class TestStartup : public QObject {
     QFETCH(QStringList, boxes);
     TImageFolder folder;
     folder.AddByteImage("dem", 3, 2);
-    TBoxRecorder recorded;
+    TQtBoxRecorder recorded;
     TForm1 form(Arguments(arguments, folder));
     QVERIFY(form.BatchOutcome() == outcome);
     QCOMPARE(QFile::exists(folder.FilePath("dem.grd")), !range.isNull());
@@ -84,7 +84,7 @@ class TestStartup : public QObject {
 
   void failedRunLeavesTheStartDisplayAndTheJob() {
     TImageFolder folder;
-    TBoxRecorder recorded;
+    TQtBoxRecorder recorded;
     TForm1 form(Arguments({"<missing.img>"}, folder));
     QVERIFY(form.BatchOutcome() == Outcome::Failed);
     QCOMPARE(recorded.Boxes().back().Icon, corvamap::BoxIcon::Stop);

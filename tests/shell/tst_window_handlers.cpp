@@ -13,9 +13,9 @@ using corvamap::TFileDialogKind;
 using corvamap::TForm1;
 using corvamap::testing::Click;
 using corvamap::testing::ControlText;
-using corvamap::testing::TBoxRecorder;
 using corvamap::testing::TDialogScript;
 using corvamap::testing::TImageFolder;
+using corvamap::testing::TQtBoxRecorder;
 
 namespace {
 
@@ -61,7 +61,7 @@ class TestWindowHandlers : public QObject {
     QFETCH(QString, extension);
     TImageFolder folder;
     folder.AddByteImage("dem", 3, 2, "-15", "300");
-    TBoxRecorder boxes;
+    TQtBoxRecorder boxes;
     TDialogScript dialogs;
     dialogs.Choose(folder.FilePath("dem") + extension);
     TForm1 form;
@@ -75,7 +75,7 @@ class TestWindowHandlers : public QObject {
   void cancelledDialogsChangeNothing() {
     TImageFolder folder;
     const QString image = folder.AddByteImage("dem", 3, 2);
-    TBoxRecorder boxes;
+    TQtBoxRecorder boxes;
     TDialogScript dialogs;
     dialogs.Choose(image);
     dialogs.Cancel();
@@ -94,7 +94,7 @@ class TestWindowHandlers : public QObject {
   void dialogsReopenOnTheirLastChoice() {
     TImageFolder folder;
     const QString image = folder.AddByteImage("dem", 3, 2);
-    TBoxRecorder boxes;
+    TQtBoxRecorder boxes;
     TDialogScript dialogs;
     dialogs.Choose(image, kInputFilters[1]);
     dialogs.Cancel();
@@ -139,7 +139,7 @@ class TestWindowHandlers : public QObject {
     QFETCH(QString, chosen);
     QFETCH(QString, label);
     TImageFolder folder;
-    TBoxRecorder boxes;
+    TQtBoxRecorder boxes;
     TDialogScript dialogs;
     dialogs.Choose(folder.AddByteImage("dem", 3, 2));
     dialogs.Choose(chosen);
@@ -154,7 +154,7 @@ class TestWindowHandlers : public QObject {
   void newInputResetsTheOutput() {
     TImageFolder folder;
     const QString image = folder.AddByteImage("dem", 3, 2);
-    TBoxRecorder boxes;
+    TQtBoxRecorder boxes;
     TDialogScript dialogs;
     dialogs.Choose("/maps/elsewhere.grd");
     dialogs.Choose(image);
@@ -184,7 +184,7 @@ class TestWindowHandlers : public QObject {
     QFETCH(QString, columns);
     QFETCH(QString, rows);
     TImageFolder folder;
-    TBoxRecorder boxes;
+    TQtBoxRecorder boxes;
     TDialogScript dialogs;
     dialogs.Choose(folder.AddByteImage("big", 100, 50));
     TForm1 form;
@@ -198,7 +198,7 @@ class TestWindowHandlers : public QObject {
 
   void newInputShowsFullSizes() {
     TImageFolder folder;
-    TBoxRecorder boxes;
+    TQtBoxRecorder boxes;
     TDialogScript dialogs;
     dialogs.Choose(folder.AddByteImage("big", 100, 50));
     dialogs.Choose(folder.AddByteImage("small", 4, 2));
@@ -213,7 +213,7 @@ class TestWindowHandlers : public QObject {
 
   void missingDocKeepsSizesAndRange() {
     TImageFolder folder;
-    TBoxRecorder boxes;
+    TQtBoxRecorder boxes;
     TDialogScript dialogs;
     dialogs.Choose(folder.AddByteImage("dem", 3, 2, "-15", "300"));
     dialogs.Choose(folder.FilePath("missing.img"));

@@ -35,19 +35,6 @@ std::string ReadFile(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-TBoxRecorder::TBoxRecorder()
-    : previous_(SetMessageBoxHook([this](const MessageBox& box) { boxes_.push_back(box); })) {}
-
-TBoxRecorder::~TBoxRecorder() {
-  SetMessageBoxHook(std::move(previous_));
-}
-
-std::vector<std::string> TBoxRecorder::Texts() const {
-  std::vector<std::string> texts;
-  for (const auto& box : boxes_) texts.push_back(box.Text);
-  return texts;
-}
-
 std::string TDocFile::Text(const std::string& lineEnd) const {
   const std::pair<const char*, std::string> lines[] = {
       {"file title  : ", title},     {"data type   : ", dataType},     {"file type   : ", fileType},

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/message_box.h"
+#include "box_recorder.h"
 
 namespace corvamap::testing {
 
@@ -25,22 +25,6 @@ class TTempDir {
 
 void WriteFile(const std::string& path, const std::string& bytes);
 std::string ReadFile(const std::string& path);
-
-// Records every message box instead of showing it, while it lives.
-class TBoxRecorder {
- public:
-  TBoxRecorder();
-  ~TBoxRecorder();
-  TBoxRecorder(const TBoxRecorder&) = delete;
-  TBoxRecorder& operator=(const TBoxRecorder&) = delete;
-
-  std::vector<std::string> Texts() const;
-  const std::vector<MessageBox>& Boxes() const { return boxes_; }
-
- private:
-  std::vector<MessageBox> boxes_;
-  MessageBoxHook previous_;
-};
 
 // The lines of a documentation file joined with CR LF, the IDRISI way.
 struct TDocFile {
