@@ -1,10 +1,8 @@
 #include "grid_conversion.h"
 
-#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <vector>
 
 #include "ascii_cells.h"
 #include "binary_image.h"
