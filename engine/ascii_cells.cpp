@@ -61,11 +61,11 @@ void RaiseFailure(RealTokenResult failure) {
 // Reads the numbers of the buffered text up to its last blank; returns
 // how many were stored.
 std::int64_t ReadBuffered(TTextFile& image, std::string_view text, std::size_t usable, float* cells,
-                          std::int64_t limit) {
+                          std::int64_t limit, std::vector<float>& second) {
   std::size_t split = usable / 2;
   while (split < usable && !IsBlank(text[split])) ++split;
-  std::vector<float> second(
-      std::min<std::size_t>(static_cast<std::size_t>(limit), (usable - split) / 2 + 1));
+  // At most one number in two characters: a digit and a blank.
+  second.resize(std::min<std::size_t>(static_cast<std::size_t>(limit), (usable - split) / 2 + 1));
   TParsed secondParsed;
   std::thread worker([&] {
     secondParsed = ParseText(text.substr(split, usable - split), second.data(),
@@ -84,6 +84,7 @@ std::int64_t ReadBuffered(TTextFile& image, std::string_view text, std::size_t u
 }  // namespace
 
 void ReadAsciiCells(TTextFile& image, float* cells, std::int64_t count) {
+  std::vector<float> second;  // kept from buffer to buffer: fresh pages are dear
   std::int64_t i = 0;
   while (i < count) {
     const int next = image.Peek();
@@ -94,7 +95,7 @@ void ReadAsciiCells(TTextFile& image, float* cells, std::int64_t count) {
     const std::string_view view(text, buffered);
     const std::size_t usable = EndAfterLastBlank(view);
     if (usable >= kParallelText) {
-      i += ReadBuffered(image, view, usable, cells + i, count - i);
+      i += ReadBuffered(image, view, usable, cells + i, count - i, second);
       ReportProgress(0.5 * static_cast<double>(i) / static_cast<double>(count));
     } else {
       cells[i++] = ReadSingleValue(image);
