@@ -1,6 +1,5 @@
 #include "binary_image.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +7,7 @@
 
 #include "errors.h"
 #include "in_out_result.h"
+#include "open_to_read.h"
 
 namespace corvamap {
 
@@ -16,8 +16,7 @@ TBinaryImage::~TBinaryImage() {
 }
 
 void TBinaryImage::OpenToRead(const std::string& path) {
-  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd_ < 0) SetInOutResult(InOutCodeFromErrno(errno, FileAccess::OpenToRead));
+  fd_ = corvamap::OpenToRead(path);
 }
 
 void TBinaryImage::RequireSize(std::int64_t bytes) const {

@@ -1,12 +1,12 @@
 #include "text_file.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 
 #include "in_out_result.h"
+#include "open_to_read.h"
 
 namespace corvamap {
 
@@ -23,11 +23,8 @@ TTextFile::~TTextFile() {
 
 void TTextFile::OpenToRead(const std::string& path) {
   if (fd_ >= 0) Close();
-  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd_ < 0) {
-    SetInOutResult(InOutCodeFromErrno(errno, FileAccess::OpenToRead));
-    return;
-  }
+  fd_ = corvamap::OpenToRead(path);
+  if (fd_ < 0) return;
   if (!buffer_) buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
   pos_ = length_ = 0;
   ended_ = false;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/conversion_job.h"
 #include "engine/errors.h"
 #include "test_support.h"
@@ -126,17 +128,21 @@ TEST_F(DocReaderTest, ShortOrEmptyFilesZeroTheNumbersWithoutError) {
 }
 
 TEST_F(DocReaderTest, MissingFileShowsNotFoundThenRaises104AndChangesNothing) {
-  ConversionJob.Columns = 99;
-  try {
-    ReadDocFile();
-    FAIL() << "no error raised";
-  } catch (const EInOutError& error) {
-    EXPECT_EQ(error.ErrorCode, 104);
-    EXPECT_STREQ(error.what(), "I/O error 104");
+  for (bool folder : {false, true}) {
+    if (folder) std::filesystem::create_directory(dir_ / "dem.doc");
+    ConversionJob.Columns = 99;
+    TBoxRecorder boxes;
+    try {
+      ReadDocFile();
+      ADD_FAILURE() << "no error raised";
+    } catch (const EInOutError& error) {
+      EXPECT_EQ(error.ErrorCode, 104);
+      EXPECT_STREQ(error.what(), "I/O error 104");
+    }
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{ConversionJob.InputBase + " not found"});
+    EXPECT_EQ(boxes.Boxes()[0].Caption, "Error");
+    EXPECT_EQ(ConversionJob.Columns, 99);
   }
-  EXPECT_EQ(boxes_.Texts(), std::vector<std::string>{ConversionJob.InputBase + " not found"});
-  EXPECT_EQ(boxes_.Boxes()[0].Caption, "Error");
-  EXPECT_EQ(ConversionJob.Columns, 99);
 }
 
 TEST_F(DocReaderTest, BadNumbersRaise106AfterTheirLineLaterFieldsKeepTheirValues) {

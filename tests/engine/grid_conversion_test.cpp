@@ -223,6 +223,13 @@ TEST_F(GridConversionTest, FailuresLeaveAnExistingGridAsItWasAndNoPartialFile) {
        },
        "I/O error 104",
        {"inputfile not found"}},
+      {"image that is a folder",
+       [](TConversionJob&, const TTempDir& d) {
+         std::filesystem::remove(d / "dem.img");
+         std::filesystem::create_directory(d / "dem.img");
+       },
+       "I/O error 103",
+       {"inputfile not found"}},
       {"missing image of no cells",
        [](TConversionJob& j, const TTempDir& d) {
          j.Rows = 0;

@@ -1,14 +1,14 @@
 #include "engine/number_forms.h"
 
-#include "engine/single_float_form.h"
-
 #include <gtest/gtest.h>
 
 #include <bit>
 #include <cmath>
-#include <random>
 #include <limits>
+#include <random>
 #include <string>
+
+#include "engine/single_float_form.h"
 
 namespace corvamap {
 namespace {
@@ -76,7 +76,8 @@ TEST(SingleFloatForm, WritesWhatTheGeneralFormWrites) {
   std::mt19937 random(11);
   for (int n = 0; n < 1000000; ++n) {
     const float value = std::bit_cast<float>(static_cast<std::uint32_t>(random()));
-    ASSERT_EQ(SingleFloatForm(value), FloatForm(value)) << std::hex << std::bit_cast<std::uint32_t>(value);
+    ASSERT_EQ(SingleFloatForm(value), FloatForm(value))
+        << std::hex << std::bit_cast<std::uint32_t>(value);
   }
 }
 
