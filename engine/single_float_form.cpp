@@ -14,9 +14,18 @@ namespace {
 
 using U128 = unsigned __int128;
 
-constexpr std::uint64_t kTen17 = 100'000'000'000'000'000ULL;
-constexpr std::uint64_t kTen18 = 10 * kTen17;
+constexpr std::uint64_t kTen14 = 100'000'000'000'000ULL;
+constexpr std::uint64_t kTen15 = 10 * kTen14;
 constexpr int kMaxPowerOfFive = 63;
+constexpr int kLastPowerIn64Bits = 27;
+
+// Rounding to nearest at 18 digits and then half up to 15 rounds up exactly
+// when the value scaled to 15 integer digits has a fraction of at least
+// 0.4995 (999/2000; a tie at 18 digits, ...499.5, rounds to the even 500).
+// As a 64-bit fraction: above this rounds up, below it does not, and at it
+// the 64 bits cannot tell.
+constexpr std::uint64_t kRoundUpFraction =
+    static_cast<std::uint64_t>((static_cast<U128>(999) << 64) / 2000);
 
 // A 192-bit unsigned integer, least significant word first.
 struct U192 {
@@ -41,70 +50,51 @@ constexpr std::array<U192, kMaxPowerOfFive + 1> kPowersOfFive = [] {
   return powers;
 }();
 
-// What is left below the integer part, against one half.
-enum class TRest { Zero, BelowHalf, Half, AboveHalf };
-
-TRest RestAgainstHalf(bool halfBit, bool belowHalf) {
-  if (!halfBit) return belowHalf ? TRest::BelowHalf : TRest::Zero;
-  return belowHalf ? TRest::AboveHalf : TRest::Half;
-}
-
-// Bits [s, s + 64) of a, with 0 < s < 192.
+// Bits [s, s + 64) of a, for 0 <= s < 192.
 std::uint64_t BitsFrom(const U192& a, int s) {
   const int word = s / 64, bit = s % 64;
-  std::uint64_t low = a.w[word] >> bit;
-  if (bit != 0 && word < 2) low |= a.w[word + 1] << (64 - bit);
-  return low;
+  std::uint64_t bits = a.w[word] >> bit;
+  if (bit != 0 && word < 2) bits |= a.w[word + 1] << (64 - bit);
+  return bits;
 }
 
-// a mod 2^s against 2^(s-1).
-TRest RestOf(const U192& a, int s) {
-  const int halfWord = (s - 1) / 64;
-  const std::uint64_t halfMask = std::uint64_t{1} << ((s - 1) % 64);
-  bool below = (a.w[halfWord] & (halfMask - 1)) != 0;
-  for (int i = 0; i < halfWord; ++i) below = below || a.w[i] != 0;
-  return RestAgainstHalf((a.w[halfWord] & halfMask) != 0, below);
-}
-
+// The integer part of a value and the first 64 bits of its fraction.
 struct TScaled {
-  std::uint64_t quotient;  // floor(m * 2^e * 10^q)
-  TRest rest;
+  std::uint64_t integer;
+  std::uint64_t fraction;
 };
 
-// m * 2^e * 10^q, for m < 2^24 and a q that makes it an 18 or 19 digit
-// integer: exactly, in 128 bits where 5^q fits in 64, else in 192.
-TScaled Scale(std::uint64_t m, int e, int q) {
-  constexpr int kLastPowerIn64Bits = 27;
-  const int t = e + q;
-  if (q >= 0 && t >= 0) return {(m * kPowersOfFive[q].w[0]) << t, TRest::Zero};
-  if (q >= 0 && q <= kLastPowerIn64Bits) {
-    const U128 n = static_cast<U128>(m) * kPowersOfFive[q].w[0];
+// m * 2^e * 10^p, for m < 2^24 and a p that makes it a 15 or 16 digit
+// number: exactly, in 64 bits where 5^p fits in 64, else in 192, or by
+// division for large values.
+TScaled Scale(std::uint64_t m, int e, int p) {
+  const int t = e + p;
+  if (p >= 0 && t >= 0) return {(m * kPowersOfFive[p].w[0]) << t, 0};
+  if (p >= 0 && p <= kLastPowerIn64Bits) {
+    // Here n < 2^87 and the integer part is at least 2^46, so s < 42.
+    const U128 n = static_cast<U128>(m) * kPowersOfFive[p].w[0];
     const int s = -t;
-    const U128 half = U128{1} << (s - 1);
-    return {static_cast<std::uint64_t>(n >> s),
-            RestAgainstHalf((n & half) != 0, (n & (half - 1)) != 0)};
+    const auto low = static_cast<std::uint64_t>(n) & ((std::uint64_t{1} << s) - 1);
+    return {static_cast<std::uint64_t>(n >> s), low << (64 - s)};
   }
-  if (q >= 0) {
-    const U192 n = MultiplySmall(kPowersOfFive[q], m);
-    return {BitsFrom(n, -t), RestOf(n, -t)};
+  if (p >= 0) {
+    const U192 n = MultiplySmall(kPowersOfFive[p], m);
+    const int s = -t;
+    const std::uint64_t fraction =
+        s >= 64 ? BitsFrom(n, s - 64) : (n.w[0] & ((std::uint64_t{1} << s) - 1)) << (64 - s);
+    return {BitsFrom(n, s), fraction};
   }
   const U128 numerator = static_cast<U128>(m) << t;
-  const U128 divisor = kPowersOfFive[-q].w[0];
-  const U128 twice = numerator % divisor * 2;
-  const TRest rest = twice == 0         ? TRest::Zero
-                     : twice < divisor  ? TRest::BelowHalf
-                     : twice == divisor ? TRest::Half
-                                        : TRest::AboveHalf;
-  return {static_cast<std::uint64_t>(numerator / divisor), rest};
+  const std::uint64_t divisor = kPowersOfFive[-p].w[0];
+  const auto remainder = static_cast<std::uint64_t>(numerator % divisor);
+  return {static_cast<std::uint64_t>(numerator / divisor),
+          static_cast<std::uint64_t>((static_cast<U128>(remainder) << 64) / divisor)};
 }
 
-// The same value scaled by one more power of ten down.
+// The same value scaled by one power of ten less.
 TScaled DivideByTen(const TScaled& scaled) {
-  const auto digit = static_cast<int>(scaled.quotient % 10);
-  TRest rest = TRest::AboveHalf;
-  if (digit < 5) rest = digit == 0 && scaled.rest == TRest::Zero ? TRest::Zero : TRest::BelowHalf;
-  if (digit == 5 && scaled.rest == TRest::Zero) rest = TRest::Half;
-  return {scaled.quotient / 10, rest};
+  const U128 fraction = (static_cast<U128>(scaled.integer % 10) << 64) | scaled.fraction;
+  return {scaled.integer / 10, static_cast<std::uint64_t>(fraction / 10)};
 }
 
 // The 8 decimal digits of x < 10^8 as characters, the first in the lowest
@@ -139,27 +129,30 @@ constexpr int kHighestExponent = 40;
 constexpr std::size_t kExponentEntry = 8;
 constexpr std::size_t kExponentLength = 6;
 
-constexpr std::array<char, (kHighestExponent - kLowestExponent + 1)* kExponentEntry> kExponents =
-    [] {
-      std::array<char, (kHighestExponent - kLowestExponent + 1) * kExponentEntry> table{};
-      for (int exponent = kLowestExponent; exponent <= kHighestExponent; ++exponent) {
-        char* entry = &table[static_cast<std::size_t>(exponent - kLowestExponent) * kExponentEntry];
-        const int magnitude = exponent < 0 ? -exponent : exponent;
-        const char text[] = {'E',
-                             exponent < 0 ? '-' : '+',
-                             '0',
-                             '0',
-                             static_cast<char>('0' + magnitude / 10),
-                             static_cast<char>('0' + magnitude % 10),
-                             '\r',
-                             '\n'};
-        for (std::size_t i = 0; i < kExponentEntry; ++i) entry[i] = text[i];
-      }
-      return table;
-    }();
+constexpr std::size_t kExponentBytes = (kHighestExponent - kLowestExponent + 1) * kExponentEntry;
+
+constexpr std::array<char, kExponentBytes> kExponents = [] {
+  std::array<char, kExponentBytes> table{};
+  for (int exponent = kLowestExponent; exponent <= kHighestExponent; ++exponent) {
+    char* entry = &table[static_cast<std::size_t>(exponent - kLowestExponent) * kExponentEntry];
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    entry[0] = 'E';
+    entry[1] = exponent < 0 ? '-' : '+';
+    entry[2] = entry[3] = '0';
+    entry[4] = static_cast<char>('0' + magnitude / 10);
+    entry[5] = static_cast<char>('0' + magnitude % 10);
+    entry[6] = '\r';
+    entry[7] = '\n';
+  }
+  return table;
+}();
+
+// Said when 64 bits of fraction cannot decide the rounding (about once in
+// 2^64 values): the general conversion decides then.
+constexpr int kUndecided = -1000;
 
 // The form's 17 leading characters; the exponent is left to the caller.
-// Returns the power of ten of the leading digit.
+// Returns the power of ten of the leading digit, or kUndecided.
 int WriteSignAndMantissa(char* out, float value) {
   const auto bits = std::bit_cast<std::uint32_t>(value);
   const int biased = static_cast<int>((bits >> 23) & 0xFF);
@@ -171,14 +164,11 @@ int WriteSignAndMantissa(char* out, float value) {
   // one; it can be one too low, never too high.
   const int binaryExponent = e + 63 - std::countl_zero(m);
   int k = (binaryExponent * 78913) >> 18;
-  TScaled scaled = Scale(m, e, 17 - k);
-  if (scaled.quotient >= kTen18) scaled = DivideByTen(scaled), ++k;
-  // To nearest at 18 digits, ties to even, then half up to 15.
-  std::uint64_t digits18 = scaled.quotient;
-  if (scaled.rest == TRest::AboveHalf || (scaled.rest == TRest::Half && (digits18 & 1))) ++digits18;
-  if (digits18 == kTen18) digits18 = kTen17, ++k;
-  std::uint64_t digits15 = (digits18 + 500) / 1000;
-  if (digits15 == kTen18 / 1000) digits15 /= 10, ++k;
+  TScaled scaled = Scale(m, e, 14 - k);
+  if (scaled.integer >= kTen15) scaled = DivideByTen(scaled), ++k;
+  if (scaled.fraction == kRoundUpFraction) return kUndecided;
+  std::uint64_t digits15 = scaled.integer + (scaled.fraction > kRoundUpFraction ? 1 : 0);
+  if (digits15 == kTen15) digits15 = kTen14, ++k;
 
   out[0] = (bits >> 31) ? '-' : ' ';
   WriteMantissa(out + 1, digits15);
@@ -199,6 +189,7 @@ const char* ExponentEntry(int exponent) {
 char* WriteSingleFloatForm(char* out, float value) {
   if (IsZeroOrNotFinite(value)) return WriteFloatForm(out, value);
   const int exponent = WriteSignAndMantissa(out, value);
+  if (exponent == kUndecided) return WriteFloatForm(out, value);
   std::memcpy(out + 17, ExponentEntry(exponent), kExponentLength);
   return out + kFloatFormWidth;
 }
@@ -206,6 +197,7 @@ char* WriteSingleFloatForm(char* out, float value) {
 char* WriteSingleFloatLine(char* out, float value) {
   if (IsZeroOrNotFinite(value)) return EndLine(WriteFloatForm(out, value));
   const int exponent = WriteSignAndMantissa(out, value);
+  if (exponent == kUndecided) return EndLine(WriteFloatForm(out, value));
   std::memcpy(out + 17, ExponentEntry(exponent), kExponentEntry);
   return out + kFloatFormWidth + 2;
 }
