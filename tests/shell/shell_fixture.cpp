@@ -5,9 +5,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <string>
 #include <utility>
 
 #include "engine/conversion_job.h"
+#include "test_support.h"
 
 namespace corvamap::testing {
 
@@ -15,28 +17,13 @@ namespace {
 
 QByteArray DocText(const QString& title, int columns, int rows, const QString& low,
                    const QString& high) {
-  return QStringLiteral(
-             "file title  : %1\r\n"
-             "data type   : byte\r\n"
-             "file type   : binary\r\n"
-             "columns     : %2\r\n"
-             "rows        : %3\r\n"
-             "ref. system : plane\r\n"
-             "ref. units  : m\r\n"
-             "unit dist.  : 1.0000000\r\n"
-             "min. X      : 0.0000000\r\n"
-             "max. X      : 30.0000000\r\n"
-             "min. Y      : 0.0000000\r\n"
-             "max. Y      : 20.0000000\r\n"
-             "pos'n error : unknown\r\n"
-             "resolution  : 10.0000000\r\n"
-             "min. value  : %4\r\n"
-             "max. value  : %5\r\n")
-      .arg(title)
-      .arg(columns)
-      .arg(rows)
-      .arg(low, high)
-      .toLatin1();
+  TDocFile doc;
+  doc.title = title.toStdString();
+  doc.columns = std::to_string(columns);
+  doc.rows = std::to_string(rows);
+  doc.minValue = low.toStdString();
+  doc.maxValue = high.toStdString();
+  return QByteArray::fromStdString(doc.Text());
 }
 
 QByteArray NumberedCells(int count) {
