@@ -22,9 +22,9 @@
 #include <vector>
 
 #include "engine/conversion_job.h"
-#include "engine/doc_reader.h"
 #include "engine/errors.h"
 #include "engine/grid_conversion.h"
+#include "engine/reading/doc_reader.h"
 #include "synthetic_images.h"
 
 extern char** environ;

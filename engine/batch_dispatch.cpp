@@ -1,10 +1,10 @@
-#include "batch_dispatch.h"
+#include "engine/batch_dispatch.h"
 
-#include "conversion_job.h"
-#include "doc_reader.h"
-#include "grid_conversion.h"
-#include "locale_float.h"
-#include "path_rules.h"
+#include "engine/conversion_job.h"
+#include "engine/grid_conversion.h"
+#include "engine/locale_float.h"
+#include "engine/path_rules.h"
+#include "engine/reading/doc_reader.h"
 
 namespace corvamap {
 

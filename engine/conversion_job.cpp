@@ -1,4 +1,4 @@
-#include "conversion_job.h"
+#include "engine/conversion_job.h"
 
 namespace corvamap {
 

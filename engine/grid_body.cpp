@@ -1,13 +1,13 @@
-#include "grid_body.h"
+#include "engine/grid_body.h"
 
 #include <algorithm>
 #include <type_traits>
 #include <vector>
 
-#include "integer_lines.h"
-#include "ordered_blocks.h"
-#include "progress.h"
-#include "single_float_form.h"
+#include "engine/progress.h"
+#include "engine/writing/integer_lines.h"
+#include "engine/writing/ordered_blocks.h"
+#include "engine/writing/single_float_form.h"
 
 namespace corvamap {
 

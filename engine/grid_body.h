@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "binary_image.h"
-#include "grid_writer.h"
+#include "engine/reading/binary_image.h"
+#include "engine/writing/grid_writer.h"
 
 namespace corvamap {
 

@@ -1,20 +1,20 @@
-#include "grid_conversion.h"
+#include "engine/grid_conversion.h"
 
 #include <bit>
 #include <cstdint>
 #include <cstring>
 
-#include "ascii_cells.h"
-#include "binary_image.h"
-#include "conversion_job.h"
-#include "errors.h"
-#include "grid_body.h"
-#include "grid_writer.h"
-#include "huge_buffer.h"
-#include "in_out_result.h"
-#include "message_box.h"
-#include "number_forms.h"
-#include "text_file.h"
+#include "engine/conversion_job.h"
+#include "engine/errors.h"
+#include "engine/grid_body.h"
+#include "engine/in_out_result.h"
+#include "engine/message_box.h"
+#include "engine/reading/ascii_cells.h"
+#include "engine/reading/binary_image.h"
+#include "engine/reading/text_file.h"
+#include "engine/writing/grid_writer.h"
+#include "engine/writing/huge_buffer.h"
+#include "engine/writing/number_forms.h"
 
 namespace corvamap {
 

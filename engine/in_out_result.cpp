@@ -1,10 +1,10 @@
-#include "in_out_result.h"
+#include "engine/in_out_result.h"
 
 #include <array>
 #include <cerrno>
 #include <utility>
 
-#include "errors.h"
+#include "engine/errors.h"
 
 namespace corvamap {
 

@@ -1,4 +1,4 @@
-#include "locale_float.h"
+#include "engine/locale_float.h"
 
 #include <langinfo.h>
 #include <locale.h>
@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "errors.h"
+#include "engine/errors.h"
 
 namespace corvamap {
 

@@ -1,9 +1,9 @@
-#include "message_box.h"
+#include "engine/message_box.h"
 
 #include <cstdio>
 #include <utility>
 
-#include "errors.h"
+#include "engine/errors.h"
 
 namespace corvamap {
 

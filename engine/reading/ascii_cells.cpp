@@ -1,15 +1,15 @@
-#include "ascii_cells.h"
+#include "engine/reading/ascii_cells.h"
 
 #include <algorithm>
 #include <string_view>
 #include <thread>
 #include <vector>
 
-#include "errors.h"
-#include "in_out_result.h"
-#include "number_tokens.h"
-#include "progress.h"
-#include "text_reading.h"
+#include "engine/errors.h"
+#include "engine/in_out_result.h"
+#include "engine/progress.h"
+#include "engine/reading/number_tokens.h"
+#include "engine/reading/text_reading.h"
 
 namespace corvamap {
 

@@ -1,4 +1,4 @@
-#include "open_to_read.h"
+#include "engine/reading/open_to_read.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-#include "in_out_result.h"
+#include "engine/in_out_result.h"
 
 namespace corvamap {
 

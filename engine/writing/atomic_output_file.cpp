@@ -1,4 +1,4 @@
-#include "atomic_output_file.h"
+#include "engine/writing/atomic_output_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "in_out_result.h"
+#include "engine/in_out_result.h"
 
 namespace corvamap {
 

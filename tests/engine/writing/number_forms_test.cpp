@@ -1,4 +1,4 @@
-#include "engine/number_forms.h"
+#include "engine/writing/number_forms.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <random>
 #include <string>
 
-#include "engine/single_float_form.h"
+#include "engine/writing/single_float_form.h"
 
 namespace corvamap {
 namespace {

@@ -1,11 +1,11 @@
-#include "grid_writer.h"
+#include "engine/writing/grid_writer.h"
 
 #include <unistd.h>
 
 #include <cerrno>
 
-#include "errors.h"
-#include "in_out_result.h"
+#include "engine/errors.h"
+#include "engine/in_out_result.h"
 
 namespace corvamap {
 

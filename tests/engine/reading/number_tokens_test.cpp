@@ -1,4 +1,4 @@
-#include "engine/number_tokens.h"
+#include "engine/reading/number_tokens.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "text_reading.h"
+#include "engine/reading/text_reading.h"
 
 #include <algorithm>
 #include <string_view>
 
-#include "errors.h"
-#include "in_out_result.h"
-#include "number_tokens.h"
+#include "engine/errors.h"
+#include "engine/in_out_result.h"
+#include "engine/reading/number_tokens.h"
 
 namespace corvamap {
 

@@ -1,4 +1,4 @@
-#include "engine/text_reading.h"
+#include "engine/reading/text_reading.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/ordered_blocks.h"
+#include "engine/writing/ordered_blocks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "huge_buffer.h"
+#include "engine/writing/huge_buffer.h"
 
 #include <sys/mman.h>
 
-#include "errors.h"
+#include "engine/errors.h"
 
 namespace corvamap {
 

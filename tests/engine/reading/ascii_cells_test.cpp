@@ -1,4 +1,4 @@
-#include "engine/ascii_cells.h"
+#include "engine/reading/ascii_cells.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include "engine/errors.h"
 #include "engine/in_out_result.h"
-#include "engine/text_reading.h"
+#include "engine/reading/text_reading.h"
 #include "test_support.h"
 
 namespace corvamap {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "text_file.h"
+#include "engine/reading/text_file.h"
 
 namespace corvamap {
 

@@ -1,13 +1,13 @@
-#include "doc_reader.h"
+#include "engine/reading/doc_reader.h"
 
 #include <array>
 #include <string>
 #include <utility>
 
-#include "conversion_job.h"
-#include "in_out_result.h"
-#include "message_box.h"
-#include "text_reading.h"
+#include "engine/conversion_job.h"
+#include "engine/in_out_result.h"
+#include "engine/message_box.h"
+#include "engine/reading/text_reading.h"
 
 namespace corvamap {
 

@@ -1,4 +1,4 @@
-#include "number_tokens.h"
+#include "engine/reading/number_tokens.h"
 
 #include <charconv>
 #include <limits>

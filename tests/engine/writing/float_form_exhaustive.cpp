@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/number_forms.h"
-#include "engine/single_float_form.h"
+#include "engine/writing/number_forms.h"
+#include "engine/writing/single_float_form.h"
 
 int main() {
   constexpr std::uint32_t kLastFinite = 0x7F7FFFFF;

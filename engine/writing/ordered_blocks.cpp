@@ -1,4 +1,4 @@
-#include "ordered_blocks.h"
+#include "engine/writing/ordered_blocks.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "huge_buffer.h"
+#include "engine/writing/huge_buffer.h"
 
 namespace corvamap {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "atomic_output_file.h"
+#include "engine/writing/atomic_output_file.h"
 
 namespace corvamap {
 

@@ -1,9 +1,9 @@
-#include "integer_lines.h"
+#include "engine/writing/integer_lines.h"
 
 #include <limits>
 
-#include "grid_writer.h"
-#include "number_forms.h"
+#include "engine/writing/grid_writer.h"
+#include "engine/writing/number_forms.h"
 
 namespace corvamap {
 

@@ -1,12 +1,12 @@
-#include "text_file.h"
+#include "engine/reading/text_file.h"
 
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 
-#include "in_out_result.h"
-#include "open_to_read.h"
+#include "engine/in_out_result.h"
+#include "engine/reading/open_to_read.h"
 
 namespace corvamap {
 

@@ -1,13 +1,13 @@
-#include "binary_image.h"
+#include "engine/reading/binary_image.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 
-#include "errors.h"
-#include "in_out_result.h"
-#include "open_to_read.h"
+#include "engine/errors.h"
+#include "engine/in_out_result.h"
+#include "engine/reading/open_to_read.h"
 
 namespace corvamap {
 

@@ -1,4 +1,4 @@
-#include "engine/doc_reader.h"
+#include "engine/reading/doc_reader.h"
 
 #include <gtest/gtest.h>
 

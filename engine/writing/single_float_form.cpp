@@ -1,12 +1,12 @@
-#include "single_float_form.h"
+#include "engine/writing/single_float_form.h"
 
 #include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
 
-#include "grid_writer.h"
-#include "number_forms.h"
+#include "engine/writing/grid_writer.h"
+#include "engine/writing/number_forms.h"
 
 namespace corvamap {
 

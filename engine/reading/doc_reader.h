@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text_file.h"
+#include "engine/reading/text_file.h"
 
 namespace corvamap {
 

@@ -1,4 +1,4 @@
-#include "number_forms.h"
+#include "engine/writing/number_forms.h"
 
 #include <charconv>
 #include <cmath>

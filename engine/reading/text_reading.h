@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "text_file.h"
+#include "engine/reading/text_file.h"
 
 namespace corvamap {
 
