@@ -1,11 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace corvamap {
 
 enum TDataType : std::uint8_t { dtByte = 0, dtInteger = 1, dtReal = 2 };
+
+// The grid's file layout: Surfer's ASCII grid, or its 6 or 7 binary grid.
+enum TGridFormat : std::uint8_t { gfAscii = 0, gfSurfer6 = 1, gfSurfer7 = 2 };
 
 // What the engine knows about the conversion in hand, shared with the shell.
 // One instance lives for the whole run; it starts zero and is never reset,
@@ -24,6 +28,11 @@ struct TConversionJob {
   double XMax = 0;
   double YMin = 0;
   double YMax = 0;
+  // Choices beyond the old program's; their start values give its grid.
+  TGridFormat GridFormat = gfAscii;
+  std::optional<double> BlankValue;  // image cells equal to it become blank
+  bool RangeFromCells = false;       // value range of the non-blank cells
+  bool CellCenters = false;          // limits at the outer kept cells' centres
 };
 
 extern TConversionJob ConversionJob;
