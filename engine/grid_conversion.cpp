@@ -28,8 +28,7 @@ struct TGridFiles {
   TGridWriter grid;
 };
 
-TGridShape CheckedShape() {
-  const TConversionJob& job = ConversionJob;
+TGridShape CheckedShape(const TConversionJob& job) {
   if (job.Columns < 0 || job.Rows < 0 || job.Contract < 1) throw ERangeError();
   return {job.Columns, job.Rows, job.Contract};
 }
@@ -47,8 +46,7 @@ void WriteRangeLine(TGridWriter& grid, double low, double high) {
   grid.Advance(EndLine(WriteFloatForm(out, high)));
 }
 
-void WriteHeader(TGridWriter& grid) {
-  const TConversionJob& job = ConversionJob;
+void WriteHeader(const TConversionJob& job, TGridWriter& grid) {
   WriteLine(grid, "DSAA");
   char* out = WriteCountForm(grid.Reserve(), job.Columns / job.Contract);
   grid.Advance(EndLine(WriteCountForm(out, job.Rows / job.Contract)));
@@ -58,10 +56,10 @@ void WriteHeader(TGridWriter& grid) {
 }
 
 template <typename Cell>
-void ConvertBinary(TGridFiles& files) {
-  const TGridShape shape = CheckedShape();
+void ConvertBinary(const TConversionJob& job, TGridFiles& files) {
+  const TGridShape shape = CheckedShape(job);
   if (shape.Cells() > 0) files.binaryImage.RequireSize(shape.Cells() * std::int64_t{sizeof(Cell)});
-  WriteHeader(files.grid);
+  WriteHeader(job, files.grid);
   WriteBinaryBody<Cell>(shape, files.binaryImage, files.grid);
 }
 
@@ -75,15 +73,14 @@ THugeArray<float> AsciiCells(TTextFile& image, const TGridShape& shape) {
   return cells;
 }
 
-void ConvertAscii(TGridFiles& files) {
-  const TGridShape shape = CheckedShape();
+void ConvertAscii(const TConversionJob& job, TGridFiles& files) {
+  const TGridShape shape = CheckedShape(job);
   const THugeArray<float> cells = AsciiCells(files.textImage, shape);
-  WriteHeader(files.grid);
+  WriteHeader(job, files.grid);
   WriteMatrixBody(shape, cells.get(), files.grid);
 }
 
-void OpenGridFiles(TGridFiles& files) {
-  const TConversionJob& job = ConversionJob;
+void OpenGridFiles(const TConversionJob& job, TGridFiles& files) {
   const std::string imagePath = job.InputBase + ".img";
   if (job.IsAscii) {
     files.textImage.OpenToRead(imagePath);
@@ -95,8 +92,8 @@ void OpenGridFiles(TGridFiles& files) {
   CheckInOut();
 }
 
-void CloseGridFiles(TGridFiles& files) {
-  if (ConversionJob.IsAscii) {
+void CloseGridFiles(const TConversionJob& job, TGridFiles& files) {
+  if (job.IsAscii) {
     files.textImage.Close();
   } else {
     files.binaryImage.Close();
@@ -108,25 +105,29 @@ void CloseGridFiles(TGridFiles& files) {
 
 }  // namespace
 
-void ConvertGrid() {
+void ConvertGrid(const TConversionJob& job) {
   TGridFiles files;
-  OpenGridFiles(files);
-  if (ConversionJob.IsAscii) {
-    ConvertAscii(files);
+  OpenGridFiles(job, files);
+  if (job.IsAscii) {
+    ConvertAscii(job, files);
   } else {
-    switch (ConversionJob.DataType) {
+    switch (job.DataType) {
       case dtByte:
-        ConvertBinary<std::uint8_t>(files);
+        ConvertBinary<std::uint8_t>(job, files);
         break;
       case dtInteger:
-        ConvertBinary<std::int16_t>(files);
+        ConvertBinary<std::int16_t>(job, files);
         break;
       case dtReal:
-        ConvertBinary<float>(files);
+        ConvertBinary<float>(job, files);
         break;
     }
   }
-  CloseGridFiles(files);
+  CloseGridFiles(job, files);
+}
+
+void ConvertGrid() {
+  ConvertGrid(ConversionJob);
 }
 
 }  // namespace corvamap

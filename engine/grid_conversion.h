@@ -1,13 +1,18 @@
 #pragma once
 
+#include "engine/conversion_job.h"
+
 namespace corvamap {
 
-// Converts the image InputBase + ".img" into the Surfer grid at OutputPath,
-// from the ConversionJob: a five-line header, then one cell per line, the
+// Converts the image job.InputBase + ".img" into the Surfer grid at
+// job.OutputPath: a five-line header, then one cell per line, the
 // bottom row first, keeping every Contract-th row and column. Either the
 // grid is complete on disk, or an error is raised and no grid is left (an
 // existing one stays as it was). A missing image is shown as
 // "inputfile not found" before the error its first read raises.
+void ConvertGrid(const TConversionJob& job);
+
+// The front the shell and the command line call: converts the ConversionJob.
 void ConvertGrid();
 
 }  // namespace corvamap

@@ -34,25 +34,25 @@ std::string ReadTextLine(TTextFile& doc) {
   return text;
 }
 
-void ReadDataType(TTextFile& doc) {
+void ReadDataType(TTextFile& doc, TConversionJob& job) {
   const std::string text = ReadTextLine(doc);
   for (const auto& [word, type] : kDataTypeWords) {
     if (Contains(text, word)) {
-      ConversionJob.DataType = type;
+      job.DataType = type;
       return;
     }
   }
   ShowError("Error: data type should be Byte, Integer, or Real");
 }
 
-void ReadFileType(TTextFile& doc) {
+void ReadFileType(TTextFile& doc, TConversionJob& job) {
   const std::string text = ReadTextLine(doc);
   if (Contains(text, "packed")) {
     ShowError("Packed Binary not supported");
   } else if (Contains(text, "binary")) {
-    ConversionJob.IsAscii = false;
+    job.IsAscii = false;
   } else if (Contains(text, "ascii")) {
-    ConversionJob.IsAscii = true;
+    job.IsAscii = true;
   } else {
     ShowError("File should be Binary or ASCII");
   }
@@ -81,18 +81,17 @@ void SkipLines(TTextFile& doc, int count) {
 
 }  // namespace
 
-void OpenDocFile(TTextFile& docFile) {
-  docFile.OpenToRead(ConversionJob.InputBase + ".doc");
-  if (IOResult() != 0) ShowError(ConversionJob.InputBase + " not found");
+void OpenDocFile(TTextFile& docFile, const std::string& inputBase) {
+  docFile.OpenToRead(inputBase + ".doc");
+  if (IOResult() != 0) ShowError(inputBase + " not found");
 }
 
-void ReadDocFile() {
+void ReadDocFile(TConversionJob& job) {
   TTextFile doc;
-  OpenDocFile(doc);
-  TConversionJob& job = ConversionJob;
+  OpenDocFile(doc, job.InputBase);
   SkipLines(doc, 1);  // title
-  ReadDataType(doc);
-  ReadFileType(doc);
+  ReadDataType(doc, job);
+  ReadFileType(doc, job);
   ReadIntegerLine(doc, job.Columns);
   ReadIntegerLine(doc, job.Rows);
   SkipLines(doc, 3);  // reference system, reference units, unit distance
@@ -105,6 +104,10 @@ void ReadDocFile() {
   ReadRealLine(doc, job.ValueMax);
   doc.Close();
   CheckInOut();
+}
+
+void ReadDocFile() {
+  ReadDocFile(ConversionJob);
 }
 
 }  // namespace corvamap

@@ -1,17 +1,24 @@
 #pragma once
 
+#include <string>
+
+#include "engine/conversion_job.h"
 #include "engine/reading/text_file.h"
 
 namespace corvamap {
 
-// Opens InputBase + ".doc"; on failure shows "<InputBase> not found" and
+// Opens inputBase + ".doc"; on failure shows "<inputBase> not found" and
 // leaves the file closed.
-void OpenDocFile(TTextFile& docFile);
+void OpenDocFile(TTextFile& docFile, const std::string& inputBase);
 
-// Reads the first 16 lines of the documentation file, by position, into the
-// ConversionJob. Format problems are shown with ShowError and reading goes
-// on; raises EInOutError (a missing file reads as not open: code 104, a bad
-// number: code 106) or EOverflow.
+// Reads the first 16 lines of job.InputBase + ".doc", by position, into the
+// job. Format problems are shown with ShowError and reading goes on; raises
+// EInOutError (a missing file reads as not open: code 104, a bad number:
+// code 106) or EOverflow. Fields read before a raise keep their new values.
+void ReadDocFile(TConversionJob& job);
+
+// The front the shell and the command line call: reads into the
+// ConversionJob.
 void ReadDocFile();
 
 }  // namespace corvamap
