@@ -128,12 +128,12 @@ class TImageReader {
   std::int64_t windowRows_ = 0;
 };
 
-void WriteBlocks(const TBodyLayout& layout, std::size_t lineRoom, const TFormatBlock& format,
-                 TGridWriter& grid) {
+void WriteBlocks(const TBodyLayout& layout, std::size_t lineRoom, int workers,
+                 const TFormatBlock& format, TGridWriter& grid) {
   const std::int64_t blocks = layout.Blocks();
   std::int64_t written = 0;
   const std::int64_t cellsPerBuffer = std::min(layout.cellsPerBlock, layout.Cells());
-  FormatBlocksInOrder(blocks, static_cast<std::size_t>(cellsPerBuffer) * lineRoom, format,
+  FormatBlocksInOrder(blocks, static_cast<std::size_t>(cellsPerBuffer) * lineRoom, workers, format,
                       [&](const char* data, std::size_t length) {
                         grid.Write(data, length);
                         ReportProgress(static_cast<double>(++written) / blocks);
@@ -145,10 +145,11 @@ void WriteBlocks(const TBodyLayout& layout, std::size_t lineRoom, const TFormatB
 template <typename Cell>
 void WriteBinaryBody(const TGridShape& shape, const TBinaryImage& image, TGridWriter& grid) {
   const TBodyLayout layout(shape, kLineRoom<Cell>);
-  std::vector<TImageReader<Cell>> readers(static_cast<std::size_t>(BlockWorkerCount()),
+  const int workers = BlockWorkerCount();
+  std::vector<TImageReader<Cell>> readers(static_cast<std::size_t>(workers),
                                           TImageReader<Cell>(layout, image));
   WriteBlocks(
-      layout, kLineRoom<Cell>,
+      layout, kLineRoom<Cell>, workers,
       [&](std::int64_t block, int worker, char* out) {
         TImageReader<Cell>& reader = readers[static_cast<std::size_t>(worker)];
         layout.ForEachRowPiece(block, [&](std::int64_t row, std::int64_t first, std::int64_t end) {
@@ -162,7 +163,7 @@ void WriteBinaryBody(const TGridShape& shape, const TBinaryImage& image, TGridWr
 void WriteMatrixBody(const TGridShape& shape, const float* cells, TGridWriter& grid) {
   const TBodyLayout layout(shape, kLineRoom<float>);
   WriteBlocks(
-      layout, kLineRoom<float>,
+      layout, kLineRoom<float>, BlockWorkerCount(),
       [&](std::int64_t block, int, char* out) {
         layout.ForEachRowPiece(block, [&](std::int64_t row, std::int64_t first, std::int64_t end) {
           const float* rowCells = cells + (row - 1) * shape.columns;

@@ -29,4 +29,10 @@ std::string FileNamePart(const std::string& path) {
   return delimiter == std::string::npos ? path : path.substr(delimiter + 1);
 }
 
+std::string FolderPart(const std::string& path) {
+  const auto delimiter = path.rfind(kDelimiter);
+  if (delimiter == std::string::npos) return ".";
+  return delimiter == 0 ? std::string(1, kDelimiter) : path.substr(0, delimiter);
+}
+
 }  // namespace corvamap

@@ -9,5 +9,8 @@ namespace corvamap {
 std::string CutExtension(const std::string& path);
 std::string ReplaceExtension(const std::string& path, const std::string& extension);
 std::string FileNamePart(const std::string& path);
+// The folder that holds the file: "." when the path names none, "/" for a
+// file at the root.
+std::string FolderPart(const std::string& path);
 
 }  // namespace corvamap

@@ -11,27 +11,25 @@
 
 namespace corvamap {
 
-TBinaryImage::~TBinaryImage() {
-  if (fd_ >= 0) ::close(fd_);
-}
-
 void TBinaryImage::OpenToRead(const std::string& path) {
   fd_ = corvamap::OpenToRead(path);
 }
 
 void TBinaryImage::RequireSize(std::int64_t bytes) const {
-  if (fd_ < 0) throw EInOutError(kFileNotOpen);
+  if (!fd_.IsOpen()) throw EInOutError(kFileNotOpen);
   struct stat info {};
-  if (::fstat(fd_, &info) != 0) throw EInOutError(InOutCodeFromErrno(errno, FileAccess::ReadWrite));
+  if (::fstat(fd_.Get(), &info) != 0) {
+    throw EInOutError(InOutCodeFromErrno(errno, FileAccess::ReadWrite));
+  }
   // Devices and pipes report no size; their reads find a short image.
   if (S_ISREG(info.st_mode) && info.st_size < bytes) throw EInOutError(kReadBeyondEndOfFile);
 }
 
 void TBinaryImage::ReadAt(std::int64_t offset, void* data, std::size_t length) const {
-  if (fd_ < 0) throw EInOutError(kFileNotOpen);
+  if (!fd_.IsOpen()) throw EInOutError(kFileNotOpen);
   auto* out = static_cast<char*>(data);
   while (length > 0) {
-    const ssize_t got = ::pread(fd_, out, length, offset);
+    const ssize_t got = ::pread(fd_.Get(), out, length, offset);
     if (got < 0) {
       if (errno == EINTR) continue;
       throw EInOutError(InOutCodeFromErrno(errno, FileAccess::ReadWrite));
@@ -44,12 +42,11 @@ void TBinaryImage::ReadAt(std::int64_t offset, void* data, std::size_t length) c
 }
 
 void TBinaryImage::Close() {
-  if (fd_ < 0) {
+  if (!fd_.IsOpen()) {
     SetInOutResult(kFileNotOpen);
     return;
   }
-  ::close(fd_);
-  fd_ = -1;
+  fd_.Close();
 }
 
 }  // namespace corvamap

@@ -4,20 +4,17 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/file_descriptor.h"
+
 namespace corvamap {
 
 // A binary image read by rows straight from the file, so its size does not
 // bound what converts. Failures raise EInOutError.
 class TBinaryImage {
  public:
-  TBinaryImage() = default;
-  TBinaryImage(const TBinaryImage&) = delete;
-  TBinaryImage& operator=(const TBinaryImage&) = delete;
-  ~TBinaryImage();
-
   // Records the mapped I/O code when the image cannot be opened.
   void OpenToRead(const std::string& path);
-  bool IsOpen() const { return fd_ >= 0; }
+  bool IsOpen() const { return fd_.IsOpen(); }
 
   // Raises 103 when not open and 100 when the file is shorter than `bytes`.
   void RequireSize(std::int64_t bytes) const;
@@ -29,7 +26,7 @@ class TBinaryImage {
   void Close();
 
  private:
-  int fd_ = -1;
+  TFileDescriptor fd_;
 };
 
 }  // namespace corvamap

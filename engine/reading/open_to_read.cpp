@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 
@@ -10,17 +9,16 @@
 
 namespace corvamap {
 
-int OpenToRead(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
+TFileDescriptor OpenToRead(const std::string& path) {
+  TFileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!fd.IsOpen()) {
     SetInOutResult(InOutCodeFromErrno(errno, FileAccess::OpenToRead));
-    return -1;
+    return fd;
   }
   struct stat info {};
-  if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-    ::close(fd);
+  if (::fstat(fd.Get(), &info) == 0 && S_ISDIR(info.st_mode)) {
     SetInOutResult(InOutCodeFromErrno(EISDIR, FileAccess::OpenToRead));
-    return -1;
+    return {};
   }
   return fd;
 }

@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "engine/file_descriptor.h"
+
 namespace corvamap {
 
-// Opens a file for reading and returns its descriptor, or -1 after
-// recording the I/O code. A folder cannot be opened as a file (code 5).
-int OpenToRead(const std::string& path);
+// Opens a file for reading; on failure records the I/O code and returns no
+// descriptor. A folder cannot be opened as a file (code 5).
+TFileDescriptor OpenToRead(const std::string& path);
 
 }  // namespace corvamap

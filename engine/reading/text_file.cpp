@@ -17,38 +17,33 @@ constexpr char kCtrlZ = 26;
 
 }  // namespace
 
-TTextFile::~TTextFile() {
-  if (fd_ >= 0) ::close(fd_);
-}
-
 void TTextFile::OpenToRead(const std::string& path) {
-  if (fd_ >= 0) Close();
+  if (fd_.IsOpen()) Close();
   fd_ = corvamap::OpenToRead(path);
-  if (fd_ < 0) return;
+  if (!fd_.IsOpen()) return;
   if (!buffer_) buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
   pos_ = length_ = 0;
   ended_ = false;
 }
 
 void TTextFile::Close() {
-  if (fd_ < 0) {
+  if (!fd_.IsOpen()) {
     SetInOutResult(kFileNotOpen);
     return;
   }
-  ::close(fd_);
-  fd_ = -1;
+  fd_.Close();
   pos_ = length_ = 0;
 }
 
 int TTextFile::Refill() {
-  if (fd_ < 0) {
+  if (!fd_.IsOpen()) {
     SetInOutResult(kFileNotOpenForInput);
     return kEnd;
   }
   if (ended_) return kEnd;
   ssize_t got;
   do {
-    got = ::read(fd_, buffer_.get(), kBufferSize);
+    got = ::read(fd_.Get(), buffer_.get(), kBufferSize);
   } while (got < 0 && errno == EINTR);
   if (got <= 0) {
     if (got < 0) SetInOutResult(InOutCodeFromErrno(errno, FileAccess::ReadWrite));

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/file_descriptor.h"
+
 namespace corvamap {
 
 // A text file open for reading, read through a large buffer. The text ends
@@ -13,16 +15,11 @@ class TTextFile {
  public:
   static constexpr int kEnd = -1;
 
-  TTextFile() = default;
-  TTextFile(const TTextFile&) = delete;
-  TTextFile& operator=(const TTextFile&) = delete;
-  ~TTextFile();
-
   // Records the mapped errno when the file cannot be opened; it stays closed.
   void OpenToRead(const std::string& path);
   // Records 103 when the file is not open.
   void Close();
-  bool IsOpen() const { return fd_ >= 0; }
+  bool IsOpen() const { return fd_.IsOpen(); }
 
   // The next character (0 to 255), or kEnd at the end of text. Reading a
   // file that is not open records 104 and meets the end of text.
@@ -43,7 +40,7 @@ class TTextFile {
  private:
   int Refill();
 
-  int fd_ = -1;
+  TFileDescriptor fd_;
   std::unique_ptr<char[]> buffer_;
   std::size_t pos_ = 0;
   std::size_t length_ = 0;

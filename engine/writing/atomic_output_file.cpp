@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/in_out_result.h"
+#include "engine/path_rules.h"
 
 namespace corvamap {
 
@@ -23,12 +24,6 @@ mode_t DefaultFileMode() {
   const mode_t mask = ::umask(0);
   ::umask(mask);
   return 0666 & ~mask;
-}
-
-std::string FolderOf(const std::string& path) {
-  const auto slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 // A symbolic link is replaced through its target, so the link stays.
@@ -59,34 +54,32 @@ void TAtomicOutputFile::Create(const std::string& path) {
     return;
   }
   if (!S_ISREG(info.st_mode)) {
-    fd_ = ::open(target_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    if (fd_ < 0) RecordErrno(FileAccess::Create);
+    fd_ = TFileDescriptor(::open(target_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
+    if (!fd_.IsOpen()) RecordErrno(FileAccess::Create);
     return;
   }
   // The target is replaced only at the end; opening it here, without
   // truncating, fails now as creating it would (read-only file, ...).
-  const int probe = ::open(target_.c_str(), O_WRONLY | O_CLOEXEC);
-  if (probe < 0) return RecordErrno(FileAccess::Create);
-  ::close(probe);
+  if (!TFileDescriptor(::open(target_.c_str(), O_WRONLY | O_CLOEXEC)).IsOpen()) {
+    return RecordErrno(FileAccess::Create);
+  }
   if (OpenTemporary(target_, info.st_mode & 07777)) {
     // Keeps the owner where allowed (as root); otherwise the file becomes ours.
-    [[maybe_unused]] const int kept = ::fchown(fd_, info.st_uid, info.st_gid);
+    [[maybe_unused]] const int kept = ::fchown(fd_.Get(), info.st_uid, info.st_gid);
   }
 }
 
 bool TAtomicOutputFile::OpenTemporary(const std::string& target, mode_t mode) {
-  const auto slash = target.rfind('/');
-  const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-  std::string pattern = FolderOf(target) + "/." + name + ".XXXXXX";
+  std::string pattern = FolderPart(target) + "/." + FileNamePart(target) + ".XXXXXX";
   std::vector<char> buffer(pattern.begin(), pattern.end());
   buffer.push_back('\0');
-  fd_ = ::mkostemp(buffer.data(), O_CLOEXEC);
-  if (fd_ < 0) {
+  fd_ = TFileDescriptor(::mkostemp(buffer.data(), O_CLOEXEC));
+  if (!fd_.IsOpen()) {
     RecordErrno(FileAccess::Create);
     return false;
   }
   temporary_ = buffer.data();
-  if (::fchmod(fd_, mode) != 0) {
+  if (::fchmod(fd_.Get(), mode) != 0) {
     RecordErrno(FileAccess::Create);
     Discard();
     return false;
@@ -95,13 +88,11 @@ bool TAtomicOutputFile::OpenTemporary(const std::string& target, mode_t mode) {
 }
 
 void TAtomicOutputFile::Commit() {
-  if (fd_ < 0) {
+  if (!fd_.IsOpen()) {
     SetInOutResult(kFileNotOpen);
     return;
   }
-  const int fd = fd_;
-  fd_ = -1;
-  if (::close(fd) != 0) {
+  if (fd_.Close() != 0) {
     RecordErrno(FileAccess::ReadWrite);
     Discard();
     return;
@@ -116,8 +107,7 @@ void TAtomicOutputFile::Commit() {
 }
 
 void TAtomicOutputFile::Discard() {
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = -1;
+  fd_.Close();
   if (!temporary_.empty()) ::unlink(temporary_.c_str());
   temporary_.clear();
 }

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "engine/file_descriptor.h"
+
 namespace corvamap {
 
 // An output file that appears complete or not at all. A regular file is
@@ -22,8 +24,8 @@ class TAtomicOutputFile {
   // Checks that the target may be written and opens the file to write.
   // Records the mapped I/O code on failure.
   void Create(const std::string& path);
-  bool IsOpen() const { return fd_ >= 0; }
-  int Descriptor() const { return fd_; }
+  bool IsOpen() const { return fd_.IsOpen(); }
+  int Descriptor() const { return fd_.Get(); }
 
   // Closes the file and puts it in place. Records the I/O code on failure.
   void Commit();
@@ -32,7 +34,7 @@ class TAtomicOutputFile {
   bool OpenTemporary(const std::string& target, mode_t mode);
   void Discard();
 
-  int fd_ = -1;
+  TFileDescriptor fd_;
   std::string target_;
   std::string temporary_;  // empty when writing the target directly
 };

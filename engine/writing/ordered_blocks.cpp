@@ -5,9 +5,12 @@
 #include <exception>
 #include <limits>
 #include <mutex>
+#include <optional>
+#include <system_error>
 #include <thread>
 #include <vector>
 
+#include "engine/errors.h"
 #include "engine/writing/huge_buffer.h"
 
 namespace corvamap {
@@ -16,24 +19,29 @@ namespace {
 
 constexpr std::int64_t kNoBlock = -1;
 
+// Block b goes to slot b mod (2 * workers), so a worker's consecutive
+// blocks alternate between its two slots. A slot is
+//   free       block == kNoBlock: its worker may claim it for its next block;
+//   formatting block == b, !ready: the worker owns the buffer;
+//   ready      block == b, ready: the writer owns the buffer until it frees it.
+// All three fields change only under the mutex.
 class TPipeline {
  public:
-  TPipeline(std::int64_t count, std::size_t capacity, const TFormatBlock& format)
-      : count_(count), format_(format), workers_(BlockWorkerCount()) {
-    // Two buffers per worker: it formats into one while the other is written.
+  // Raises when a worker cannot be started, after joining those that were.
+  TPipeline(std::int64_t count, std::size_t capacity, int workers, const TFormatBlock& format)
+      : count_(count), format_(format), workers_(workers) {
     slots_.resize(2 * static_cast<std::size_t>(workers_));
     for (TSlot& slot : slots_) slot.data = MakeHugeArray<char>(capacity);
-    for (int w = 0; w < workers_; ++w) threads_.emplace_back([this, w] { Work(w); });
+    threads_.reserve(static_cast<std::size_t>(workers_));
+    try {
+      for (int w = 0; w < workers_; ++w) threads_.emplace_back([this, w] { Work(w); });
+    } catch (...) {
+      Abandon();
+      throw;
+    }
   }
 
-  ~TPipeline() {
-    {
-      std::lock_guard lock(mutex_);
-      abandoned_ = true;
-    }
-    changed_.notify_all();
-    for (std::thread& thread : threads_) thread.join();
-  }
+  ~TPipeline() { Abandon(); }
 
   // Waits for block b and passes it to `write`; raises its error instead.
   void WriteNext(std::int64_t b, const TWriteBlock& write) {
@@ -61,6 +69,17 @@ class TPipeline {
   };
 
   TSlot& SlotOf(std::int64_t b) { return slots_[static_cast<std::size_t>(b) % slots_.size()]; }
+
+  // Stops the workers after their current block and waits for them.
+  void Abandon() {
+    {
+      std::lock_guard lock(mutex_);
+      abandoned_ = true;
+    }
+    changed_.notify_all();
+    for (std::thread& thread : threads_) thread.join();
+    threads_.clear();
+  }
 
   void Work(int worker) {
     for (std::int64_t b = worker; b < count_; b += workers_) {
@@ -105,17 +124,39 @@ class TPipeline {
   std::vector<std::thread> threads_;
 };
 
+void FormatOnThisThread(std::int64_t count, std::size_t capacity, const TFormatBlock& format,
+                        const TWriteBlock& write) {
+  const THugeArray<char> buffer = MakeHugeArray<char>(capacity);
+  for (std::int64_t b = 0; b < count; ++b) {
+    const char* end = format(b, 0, buffer.get());
+    write(buffer.get(), static_cast<std::size_t>(end - buffer.get()));
+  }
+}
+
 }  // namespace
 
 int BlockWorkerCount() {
   return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
-void FormatBlocksInOrder(std::int64_t count, std::size_t capacity, const TFormatBlock& format,
-                         const TWriteBlock& write) {
+void FormatBlocksInOrder(std::int64_t count, std::size_t capacity, int workers,
+                         const TFormatBlock& format, const TWriteBlock& write) {
   if (count <= 0) return;
-  TPipeline pipeline(count, capacity, format);
-  for (std::int64_t b = 0; b < count; ++b) pipeline.WriteNext(b, write);
+  // More workers than blocks would only wait.
+  workers = static_cast<int>(std::clamp<std::int64_t>(workers, 1, count));
+  std::optional<TPipeline> pipeline;
+  try {
+    pipeline.emplace(count, capacity, workers, format);
+  } catch (const std::system_error&) {
+    // A process or memory limit refused a thread: nothing has been written yet.
+  } catch (const EOutOfMemory&) {
+    // Too little memory for a buffer per slot; one may still do.
+  }
+  if (!pipeline) {
+    FormatOnThisThread(count, capacity, format, write);
+    return;
+  }
+  for (std::int64_t b = 0; b < count; ++b) pipeline->WriteNext(b, write);
 }
 
 }  // namespace corvamap

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,18 @@ class CliTest : public ::testing::Test {
     WriteFile(dir_ / "dem.img", "\x0a\x14\x1e\x28\x32\x3c");
   }
   bool Exists(const std::string& name) const { return std::filesystem::exists(dir_ / name); }
+  std::ptrdiff_t FilesInFolder() const {
+    return std::distance(std::filesystem::directory_iterator(dir_.Path()), {});
+  }
+  // The prefix that runs the program as an ordinary user, as root may write
+  // anything; the folder is opened to that user. Nothing when no switch can
+  // be made.
+  std::optional<std::string> AsOrdinaryUser() const {
+    if (::chmod(dir_.Path().c_str(), 0777) != 0) return std::nullopt;
+    if (::geteuid() != 0) return "";
+    if (std::system("command -v setpriv >/dev/null") != 0) return std::nullopt;
+    return "setpriv --reuid=nobody --regid=nogroup --clear-groups";
+  }
 
   TTempDir dir_;
 };
@@ -153,24 +166,39 @@ TEST_F(CliTest, AFailedConversionKeepsTheOldGridAndLeavesNoPartialFile) {
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "Read beyond end of file.\n");
   EXPECT_EQ(ReadFile(dir_ / "dem.grd"), "old grid");
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.Path()), {}), 3);
+  EXPECT_EQ(FilesInFolder(), 3);
 }
 
 TEST_F(CliTest, AReadOnlyGridIsRefusedBeforeTheImageIsRead) {
   WriteSmallImage();
   WriteFile(dir_ / "dem.grd", "read-only grid");
   ASSERT_EQ(::chmod((dir_ / "dem.grd").c_str(), 0444), 0);
-  ASSERT_EQ(::chmod(dir_.Path().c_str(), 0777), 0);
-  // Root may write anything: run as an ordinary user then.
-  std::string asUser;
-  if (::geteuid() == 0) {
-    if (std::system("command -v setpriv >/dev/null") != 0) GTEST_SKIP() << "no setpriv";
-    asUser = "setpriv --reuid=nobody --regid=nogroup --clear-groups";
-  }
-  const TRun run = Run({"dem"}, asUser);
+  const std::optional<std::string> asUser = AsOrdinaryUser();
+  if (!asUser) GTEST_SKIP() << "no setpriv";
+  const TRun run = Run({"dem"}, *asUser);
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "File access denied.\n");
   EXPECT_EQ(ReadFile(dir_ / "dem.grd"), "read-only grid");
+}
+
+TEST_F(CliTest, WhenNoThreadCanStartTheGridIsWrittenAllTheSame) {
+  const std::optional<std::string> asUser = AsOrdinaryUser();
+  if (!asUser) GTEST_SKIP() << "no setpriv";
+  if (std::system("command -v prlimit >/dev/null") != 0) GTEST_SKIP() << "no prlimit";
+  for (const char* name : {"dem-byte", "dem-integer", "dem-real", "dem-ascii"}) {
+    CopyExample(name);
+    const std::string grid = std::string(name) + ".grd";
+    // One process allowed: no worker starts; two: perhaps one of them.
+    for (const char* limit : {"--nproc=1:1", "--nproc=2:2"}) {
+      std::filesystem::remove(dir_ / grid);
+      const TRun run = Run({name}, *asUser + " prlimit " + limit);
+      EXPECT_EQ(run.status, 0) << name << " " << limit << ": " << run.err;
+      EXPECT_EQ(run.err, "");
+      EXPECT_TRUE(ReadFile(dir_ / grid) == ReadFile(std::string(CORVAMAP_GOLDEN) + "/" + grid))
+          << name << " " << limit;
+    }
+  }
+  EXPECT_EQ(FilesInFolder(), 12);
 }
 
 TEST_F(CliTest, TheDecimalSeparatorComesFromTheLocaleSettings) {
