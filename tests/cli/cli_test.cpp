@@ -191,7 +191,9 @@ TEST_F(CliTest, WhenNoThreadCanStartTheGridIsWrittenAllTheSame) {
     // One process allowed: no worker starts; two: perhaps one of them.
     for (const char* limit : {"--nproc=1:1", "--nproc=2:2"}) {
       std::filesystem::remove(dir_ / grid);
-      const TRun run = Run({name}, *asUser + " prlimit " + limit);
+      // AddressSanitizer's leak check at exit would need a thread of its own.
+      const TRun run = Run(
+          {name}, "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" " + *asUser + " prlimit " + limit);
       EXPECT_EQ(run.status, 0) << name << " " << limit << ": " << run.err;
       EXPECT_EQ(run.err, "");
       EXPECT_TRUE(ReadFile(dir_ / grid) == ReadFile(std::string(CORVAMAP_GOLDEN) + "/" + grid))
