@@ -2,9 +2,10 @@
 
 #include "engine/conversion_job.h"
 #include "engine/grid_conversion.h"
+#include "engine/image_header.h"
+#include "engine/image_layout.h"
 #include "engine/locale_float.h"
 #include "engine/path_rules.h"
-#include "engine/reading/doc_reader.h"
 
 namespace corvamap {
 
@@ -12,6 +13,7 @@ namespace {
 
 void SetPathsFrom(const std::string& image) {
   ConversionJob.InputBase = CutExtension(image);
+  ConversionJob.Layout = ChooseLayout(image);
   ConversionJob.OutputPath = ReplaceExtension(ConversionJob.InputBase, ".grd");
 }
 
@@ -21,14 +23,14 @@ bool RunBatchDispatch(const std::vector<std::string>& arguments) {
   TConversionJob& job = ConversionJob;
   if (arguments.size() == 1) {
     SetPathsFrom(arguments[0]);
-    ReadDocFile();
+    ReadImageHeader();
     job.Contract = 1;
     ConvertGrid();
     return true;
   }
   if (arguments.size() == 3) {
     SetPathsFrom(arguments[0]);
-    ReadDocFile();
+    ReadImageHeader();
     job.ValueMin = StoreDouble(ParseLocaleFloat(arguments[1]));
     job.ValueMax = StoreDouble(ParseLocaleFloat(arguments[2]));
     job.Contract = 1;

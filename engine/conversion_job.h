@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/image_layout.h"
+
 namespace corvamap {
 
 enum TDataType : std::uint8_t { dtByte = 0, dtInteger = 1, dtReal = 2 };
@@ -29,6 +31,7 @@ struct TConversionJob {
   double YMin = 0;
   double YMax = 0;
   // Choices beyond the old program's; their start values give its grid.
+  TImageLayout Layout = ilDocImg;  // which header and image files to read
   TGridFormat GridFormat = gfAscii;
   std::optional<double> BlankValue;  // image cells equal to it become blank
   bool RangeFromCells = false;       // value range of the non-blank cells

@@ -81,7 +81,7 @@ void ConvertAscii(const TConversionJob& job, TGridFiles& files) {
 }
 
 void OpenGridFiles(const TConversionJob& job, TGridFiles& files) {
-  const std::string imagePath = job.InputBase + ".img";
+  const std::string imagePath = job.InputBase + ImageExtension(job.Layout);
   if (job.IsAscii) {
     files.textImage.OpenToRead(imagePath);
   } else {

@@ -4,7 +4,7 @@
 
 namespace corvamap {
 
-// Converts the image job.InputBase + ".img" into the Surfer grid at
+// Converts the image job.InputBase + ".img" (".rst" in the newer layout) into the Surfer grid at
 // job.OutputPath: a five-line header, then one cell per line, the
 // bottom row first, keeping every Contract-th row and column. Either the
 // grid is complete on disk, or an error is raised and no grid is left (an

@@ -49,4 +49,31 @@ std::string TDocFile::Text(const std::string& lineEnd) const {
   return text.str();
 }
 
+TRdcFile& TRdcFile::Set(const std::string& label, const std::string& value) {
+  for (auto& line : lines) {
+    if (line.first == label) {
+      line.second = value;
+      return *this;
+    }
+  }
+  lines.emplace_back(label, value);
+  return *this;
+}
+
+TRdcFile& TRdcFile::Remove(const std::string& label) {
+  std::erase_if(lines, [&](const auto& line) { return line.first == label; });
+  return *this;
+}
+
+std::string TRdcFile::Text(const std::string& lineEnd) const {
+  constexpr std::size_t kLabelField = 14;
+  std::ostringstream text;
+  for (const auto& [label, value] : lines) {
+    std::string field = label;
+    if (field.size() < kLabelField) field.resize(kLabelField, ' ');
+    text << field << ": " << value << lineEnd;
+  }
+  return text.str();
+}
+
 }  // namespace corvamap::testing

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "box_recorder.h"
@@ -39,6 +40,41 @@ struct TDocFile {
   std::string maxY = "20.0000000";
   std::string minValue = "0";
   std::string maxValue = "255";
+  std::string Text(const std::string& lineEnd = "\r\n") const;
+};
+
+// The lines of a raster documentation file, "label : value" with the label
+// in a 14-character field, in the order IDRISI writes them.
+struct TRdcFile {
+  std::vector<std::pair<std::string, std::string>> lines = {
+      {"file format", "IDRISI Raster A.1"},
+      {"file title", "test image"},
+      {"data type", "byte"},
+      {"file type", "binary"},
+      {"columns", "3"},
+      {"rows", "2"},
+      {"ref. system", "plane"},
+      {"ref. units", "m"},
+      {"unit dist.", "1.0000000"},
+      {"min. X", "0.0000000"},
+      {"max. X", "30.0000000"},
+      {"min. Y", "0.0000000"},
+      {"max. Y", "20.0000000"},
+      {"pos'n error", "unknown"},
+      {"resolution", "10.0000000"},
+      {"min. value", "0"},
+      {"max. value", "255"},
+      {"display min", "0"},
+      {"display max", "255"},
+      {"value units", "m"},
+      {"value error", "unknown"},
+      {"flag value", "none"},
+      {"flag def'n", "none"},
+      {"legend cats", "0"},
+  };
+  // Replaces the value of a label, or adds the line at the end.
+  TRdcFile& Set(const std::string& label, const std::string& value);
+  TRdcFile& Remove(const std::string& label);
   std::string Text(const std::string& lineEnd = "\r\n") const;
 };
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace corvamap {
+
+// The two IDRISI file pairs: the old ".doc" header beside an ".img" image,
+// and the newer ".rdc" header beside an ".rst" image.
+enum TImageLayout : std::uint8_t { ilDocImg = 0, ilRdcRst = 1 };
+
+const char* HeaderExtension(TImageLayout layout);
+const char* ImageExtension(TImageLayout layout);
+
+// The layout an input path names. Its extension decides when it is one of
+// the four; otherwise the old pair is taken when BASE.doc exists, else the
+// newer one when BASE.rdc exists, else the old one (whose reader reports
+// the missing header). BASE is the path less its extension.
+TImageLayout ChooseLayout(const std::string& path);
+
+}  // namespace corvamap

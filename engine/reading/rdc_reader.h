@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/conversion_job.h"
+
+namespace corvamap {
+
+// Reads the raster documentation file InputBase + ".rdc" into the job, by
+// label: data type, file type, columns, rows, the four limits and the value
+// range are required; the flag value, when its definition is present and
+// not "none", becomes the job's blank value (otherwise there is none).
+// Numbers follow the same token rules as the old header.
+//
+// The job changes only when the whole header was read. A file that cannot
+// be opened shows "<InputBase> not found" and raises EInOutError 104, as
+// the old header does; a missing or unreadable field, an RGB24 image and a
+// packed binary image raise EConvertError.
+void ReadRdcFile(TConversionJob& job);
+
+}  // namespace corvamap
