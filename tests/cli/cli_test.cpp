@@ -16,6 +16,7 @@ namespace {
 
 using testing::ReadFile;
 using testing::TDocFile;
+using testing::TRdcFile;
 using testing::TTempDir;
 using testing::WriteFile;
 
@@ -55,6 +56,10 @@ class CliTest : public ::testing::Test {
   void WriteSmallImage(const TDocFile& doc = {}) {
     WriteFile(dir_ / "dem.doc", doc.Text());
     WriteFile(dir_ / "dem.img", "\x0a\x14\x1e\x28\x32\x3c");
+  }
+  void WriteSmallRaster(const TRdcFile& rdc = {}) {
+    WriteFile(dir_ / "dem.rdc", rdc.Text());
+    WriteFile(dir_ / "dem.rst", "\x0a\x14\x1e\x28\x32\x3c");
   }
   bool Exists(const std::string& name) const { return std::filesystem::exists(dir_ / name); }
   std::ptrdiff_t FilesInFolder() const {
@@ -155,6 +160,44 @@ TEST_F(CliTest, BoxesAndReportsAreLinesOnStderr) {
     EXPECT_EQ(run.out, "") << c.name;
     EXPECT_EQ(run.err, c.err) << c.name;
     EXPECT_EQ(Exists("dem.grd"), c.gridWritten) << c.name;
+  }
+}
+
+TEST_F(CliTest, TheNewerLayoutConvertsLikeTheOldWhicheverFileIsNamed) {
+  WriteSmallImage();
+  ASSERT_EQ(Run({"dem.img"}).status, 0);
+  const std::string expected = ReadFile(dir_ / "dem.grd");
+  std::filesystem::remove(dir_ / "dem.doc");
+  std::filesystem::remove(dir_ / "dem.img");
+  WriteSmallRaster();
+  for (const char* argument : {"dem.rst", "dem.rdc", "dem"}) {
+    std::filesystem::remove(dir_ / "dem.grd");
+    const TRun run = Run({argument});
+    EXPECT_EQ(run.status, 0) << argument << run.err;
+    EXPECT_EQ(run.err, "") << argument;
+    EXPECT_EQ(ReadFile(dir_ / "dem.grd"), expected) << argument;
+  }
+}
+
+TEST_F(CliTest, UnusableRasterHeadersFailAndLeaveTheOldGrid) {
+  const struct {
+    const char* name;
+    TRdcFile rdc;
+    const char* err;
+  } cases[] = {
+      {"colours", TRdcFile{}.Set("data type", "RGB24"),
+       "RGB24 images hold colours, not values: they cannot become a Surfer grid.\n"},
+      {"packed", TRdcFile{}.Set("file type", "packed binary"),
+       "packed binary images are not supported.\n"},
+      {"missing field", TRdcFile{}.Remove("rows"), "The field \"rows\" is missing from dem.rdc.\n"},
+  };
+  for (const auto& c : cases) {
+    WriteSmallRaster(c.rdc);
+    WriteFile(dir_ / "dem.grd", "old grid");
+    const TRun run = Run({"dem.rst"});
+    EXPECT_EQ(run.status, 1) << c.name;
+    EXPECT_EQ(run.err, c.err) << c.name;
+    EXPECT_EQ(ReadFile(dir_ / "dem.grd"), "old grid") << c.name;
   }
 }
 
