@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes the bundled example images: one synthetic 64 x 48 DEM (a hill and
 a valley on a tilted plane) as byte, integer, real and ASCII IDRISI images,
-each a .doc header and an .img data file."""
+each a .doc header and an .img data file; and the real DEM in the newer
+layout (an .rdc header and an .rst image) with its top-left corner flagged
+as missing data."""
 import math
 import os
 import struct
@@ -32,6 +34,40 @@ def doc_text(title, data_type, file_type, low, high):
     return "".join("%-12s: %s\r\n" % (label, value) for label, value in lines)
 
 
+FLAG = -9999
+
+
+def rdc_text(title, low, high):
+    lines = [
+        ("file format", "IDRISI Raster A.1"), ("file title", title),
+        ("data type", "real"), ("file type", "binary"),
+        ("columns", COLUMNS), ("rows", ROWS), ("ref. system", "plane"),
+        ("ref. units", "m"), ("unit dist.", "1.0000000"),
+        ("min. X", "0.0000000"), ("max. X", "6400.0000000"),
+        ("min. Y", "0.0000000"), ("max. Y", "4800.0000000"),
+        ("pos'n error", "unknown"), ("resolution", "100.0000000"),
+        ("min. value", low), ("max. value", high),
+        ("display min", low), ("display max", high), ("value units", "m"),
+        ("value error", "unknown"), ("flag value", FLAG),
+        ("flag def'n", "missing data"), ("legend cats", "0"),
+        ("lineage", "synthetic: the example DEM, its top-left corner missing"),
+    ]
+    return "".join("%-12s: %s\r\n" % (label, value) for label, value in lines)
+
+
+def write_flagged(cells):
+    values = [FLAG if c + r < 12 else cells[r * COLUMNS + c]
+              for r in range(ROWS) for c in range(COLUMNS)]
+    data = struct.pack("<%df" % len(values), *values)
+    kept = [v for v in struct.unpack("<%df" % len(values), data) if v != FLAG]
+    base = os.path.join(HERE, "dem-flag")
+    with open(base + ".rdc", "w", newline="") as rdc:
+        rdc.write(rdc_text("Example DEM (real, flagged corner)",
+                           "%.7f" % min(kept), "%.7f" % max(kept)))
+    with open(base + ".rst", "wb") as rst:
+        rst.write(data)
+
+
 def main():
     cells = [elevation(c, r) for r in range(ROWS) for c in range(COLUMNS)]
     kinds = {
@@ -60,6 +96,7 @@ def main():
                                fmt % low, fmt % high))
         with open(base + ".img", "wb") as img:
             img.write(data)
+    write_flagged(cells)
 
 
 if __name__ == "__main__":
