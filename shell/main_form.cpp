@@ -9,9 +9,10 @@
 #include "engine/batch_dispatch.h"
 #include "engine/conversion_job.h"
 #include "engine/grid_conversion.h"
+#include "engine/image_header.h"
+#include "engine/image_layout.h"
 #include "engine/locale_float.h"
 #include "engine/path_rules.h"
-#include "engine/reading/doc_reader.h"
 #include "shell/auto_size_label.h"
 #include "shell/help.h"
 #include "shell/path_text.h"
@@ -21,8 +22,10 @@ namespace corvamap {
 
 TForm1::TForm1(const std::vector<std::string>& arguments, QWidget* parent)
     : QWidget(parent),
-      OpenDialog1(TFileDialogKind::Open,
-                  {QStringLiteral("IDRISI (*.doc *.img)"), QStringLiteral("All Files (*)")}, {}),
+      OpenDialog1(
+          TFileDialogKind::Open,
+          {QStringLiteral("IDRISI (*.doc *.img *.rdc *.rst)"), QStringLiteral("All Files (*)")},
+          {}),
       SaveDialog1(TFileDialogKind::Save,
                   {QStringLiteral("Surfer (*.grd)"), QStringLiteral("All Files (*)")},
                   QStringLiteral("grd")) {
@@ -53,11 +56,13 @@ void TForm1::FormCreate(const std::vector<std::string>& arguments) {
 void TForm1::SpeedButton1Click() {
   if (!OpenDialog1.Execute()) return;
   TConversionJob& job = ConversionJob;
-  job.InputBase = CutExtension(ToEnginePath(OpenDialog1.FileName()));
+  const std::string chosen = ToEnginePath(OpenDialog1.FileName());
+  job.InputBase = CutExtension(chosen);
+  job.Layout = ChooseLayout(chosen);
   SetAutoSizedText(Label1, FromEnginePath(FileNamePart(job.InputBase)));
   job.OutputPath = ReplaceExtension(job.InputBase, ".grd");
   SetAutoSizedText(Label2, FromEnginePath(FileNamePart(job.OutputPath)));
-  ReadDocFile();
+  ReadImageHeader();
   SetAutoSizedText(Label8, QString::number(job.Columns));
   SetAutoSizedText(Label9, QString::number(job.Rows));
   RealEdit1->SetValue(job.ValueMin);

@@ -7,6 +7,7 @@
 #include "shell/main_form.h"
 #include "shell/path_text.h"
 #include "shell_fixture.h"
+#include "test_support.h"
 
 using corvamap::ConversionJob;
 using corvamap::TFileDialogKind;
@@ -19,7 +20,7 @@ using corvamap::testing::TQtBoxRecorder;
 
 namespace {
 
-const QStringList kInputFilters{"IDRISI (*.doc *.img)", "All Files (*)"};
+const QStringList kInputFilters{"IDRISI (*.doc *.img *.rdc *.rst)", "All Files (*)"};
 const QStringList kOutputFilters{"Surfer (*.grd)", "All Files (*)"};
 
 // What the window shows of the job, top left to bottom right.
@@ -69,6 +70,34 @@ class TestWindowHandlers : public QObject {
     QCOMPARE(Shown(form), QStringList({"dem", "dem.grd", "3", "2", "-15", "300"}));
     QCOMPARE(JobInput(), folder.FilePath("dem"));
     QCOMPARE(JobOutput(), folder.FilePath("dem.grd"));
+    QCOMPARE(boxes.Texts(), QStringList());
+  }
+
+  void chooseEitherLayout_data() {
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<QStringList>("shown");
+    const QStringList fromDoc{"dem", "dem.grd", "3", "2", "-15", "300"};
+    const QStringList fromRdc{"dem", "dem.grd", "4", "1", "1", "6"};
+    QTest::newRow("raster image") << ".rst" << fromRdc;
+    QTest::newRow("raster documentation") << ".rdc" << fromRdc;
+    QTest::newRow("no extension, both headers") << "" << fromDoc;
+    QTest::newRow("image file") << ".img" << fromDoc;
+  }
+
+  void chooseEitherLayout() {
+    QFETCH(QString, extension);
+    QFETCH(QStringList, shown);
+    TImageFolder folder;
+    folder.AddByteImage("dem", 3, 2, "-15", "300");
+    corvamap::testing::TRdcFile rdc;
+    rdc.Set("columns", "4").Set("rows", "1").Set("min. value", "1").Set("max. value", "6");
+    corvamap::testing::WriteFile(folder.FilePath("dem.rdc").toStdString(), rdc.Text());
+    TQtBoxRecorder boxes;
+    TDialogScript dialogs;
+    dialogs.Choose(folder.FilePath("dem") + extension);
+    TForm1 form;
+    Click(form, "SpeedButton1");
+    QCOMPARE(Shown(form), shown);
     QCOMPARE(boxes.Texts(), QStringList());
   }
 
