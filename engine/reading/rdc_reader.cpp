@@ -129,14 +129,7 @@ std::optional<double> ReadFlag(const TRdcFields& fields) {
 
 }  // namespace
 
-void ReadRdcFile(TConversionJob& job) {
-  TTextFile file;
-  const std::string path = job.InputBase + HeaderExtension(ilRdcRst);
-  file.OpenToRead(path);
-  if (IOResult() != 0) {
-    ShowError(job.InputBase + " not found");
-    throw EInOutError(kFileNotOpenForInput);
-  }
+void ReadRdcFile(TTextFile& file, const std::string& path, TConversionJob& job) {
   const THeader header(TRdcFields::Read(file), path);
   file.Close();
   CheckInOut();
@@ -154,6 +147,17 @@ void ReadRdcFile(TConversionJob& job) {
   read.ValueMax = ReadReal(header, "max. value");
   read.BlankValue = ReadFlag(header.Fields());
   job = std::move(read);
+}
+
+void ReadRdcFile(TConversionJob& job) {
+  TTextFile file;
+  const std::string path = job.InputBase + HeaderExtension(ilRdcRst);
+  file.OpenToRead(path);
+  if (IOResult() != 0) {
+    ShowError(job.InputBase + " not found");
+    throw EInOutError(kFileNotOpenForInput);
+  }
+  ReadRdcFile(file, path, job);
 }
 
 }  // namespace corvamap

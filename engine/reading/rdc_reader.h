@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "engine/conversion_job.h"
+#include "engine/reading/text_file.h"
 
 namespace corvamap {
 
@@ -15,5 +18,10 @@ namespace corvamap {
 // the old header does; a missing or unreadable field, an RGB24 image and a
 // packed binary image raise EConvertError.
 void ReadRdcFile(TConversionJob& job);
+
+// The same on a file already open, which is read to its end and closed;
+// `path` names it in the messages. A file kept for many reads keeps its
+// buffer.
+void ReadRdcFile(TTextFile& file, const std::string& path, TConversionJob& job);
 
 }  // namespace corvamap
