@@ -1,23 +1,8 @@
 #include "engine/errors.h"
 
-#include <array>
-#include <utility>
+#include "engine/in_out_codes.h"
 
 namespace corvamap {
-
-namespace {
-
-constexpr std::array<std::pair<int, const char*>, 7> kInOutMessages{{
-    {2, "File not found"},
-    {3, "Invalid filename"},
-    {4, "Too many open files"},
-    {5, "File access denied"},
-    {100, "Read beyond end of file"},
-    {101, "Disk full"},
-    {106, "Invalid numeric input"},
-}};
-
-}  // namespace
 
 EInOutError::EInOutError(int code) : Exception(InOutErrorMessage(code)), ErrorCode(code) {}
 

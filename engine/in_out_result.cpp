@@ -12,11 +12,6 @@ namespace {
 
 thread_local int pendingCode = 0;
 
-constexpr int kFileNotFound = 2;
-constexpr int kInvalidFilename = 3;
-constexpr int kTooManyOpenFiles = 4;
-constexpr int kAccessDenied = 5;
-
 constexpr std::array<std::pair<int, int>, 12> kErrnoCodes{{
     {ENOTDIR, kInvalidFilename},
     {ENAMETOOLONG, kInvalidFilename},

@@ -1,13 +1,8 @@
 #pragma once
 
-namespace corvamap {
+#include "engine/in_out_codes.h"
 
-// The engine's own I/O codes.
-inline constexpr int kReadBeyondEndOfFile = 100;
-inline constexpr int kDiskFull = 101;
-inline constexpr int kFileNotOpen = 103;
-inline constexpr int kFileNotOpenForInput = 104;
-inline constexpr int kInvalidNumericInput = 106;
+namespace corvamap {
 
 // File operations record a pending code (0: no error) instead of raising.
 // It is kept per thread, like errno.
