@@ -6,6 +6,7 @@
 
 #include "engine/progress.h"
 #include "engine/writing/integer_lines.h"
+#include "engine/writing/number_forms.h"
 #include "engine/writing/ordered_blocks.h"
 #include "engine/writing/single_float_form.h"
 
@@ -17,11 +18,13 @@ constexpr std::size_t kBlockBytes = std::size_t{2} << 20;
 // Image cells read at once: bounds memory for wide images.
 constexpr std::int64_t kChunkCells = std::int64_t{1} << 18;
 
-// Room one cell's line may take in a block buffer.
+// Room one cell's line may take in a block buffer: a slot of the integer
+// line table, or a float form and the line end.
 template <typename Cell>
-constexpr std::size_t kLineRoom = TIntegerLines::kSlot;
+constexpr std::size_t kCellLineRoom = TIntegerLines::kSlot;
 template <>
-constexpr std::size_t kLineRoom<float> = 32;
+constexpr std::size_t kCellLineRoom<float> = 32;
+static_assert(kCellLineRoom<float> >= kFloatFormWidth + kLineEnd.size());
 
 // Writes one cell's line; made once per block, used for every cell.
 template <typename Cell>
@@ -144,12 +147,12 @@ void WriteBlocks(const TBodyLayout& layout, std::size_t lineRoom, int workers,
 
 template <typename Cell>
 void WriteBinaryBody(const TGridShape& shape, const TBinaryImage& image, TGridWriter& grid) {
-  const TBodyLayout layout(shape, kLineRoom<Cell>);
+  const TBodyLayout layout(shape, kCellLineRoom<Cell>);
   const int workers = BlockWorkerCount();
   std::vector<TImageReader<Cell>> readers(static_cast<std::size_t>(workers),
                                           TImageReader<Cell>(layout, image));
   WriteBlocks(
-      layout, kLineRoom<Cell>, workers,
+      layout, kCellLineRoom<Cell>, workers,
       [&](std::int64_t block, int worker, char* out) {
         TImageReader<Cell>& reader = readers[static_cast<std::size_t>(worker)];
         layout.ForEachRowPiece(block, [&](std::int64_t row, std::int64_t first, std::int64_t end) {
@@ -161,9 +164,9 @@ void WriteBinaryBody(const TGridShape& shape, const TBinaryImage& image, TGridWr
 }
 
 void WriteMatrixBody(const TGridShape& shape, const float* cells, TGridWriter& grid) {
-  const TBodyLayout layout(shape, kLineRoom<float>);
+  const TBodyLayout layout(shape, kCellLineRoom<float>);
   WriteBlocks(
-      layout, kLineRoom<float>, BlockWorkerCount(),
+      layout, kCellLineRoom<float>, BlockWorkerCount(),
       [&](std::int64_t block, int, char* out) {
         layout.ForEachRowPiece(block, [&](std::int64_t row, std::int64_t first, std::int64_t end) {
           const float* rowCells = cells + (row - 1) * shape.columns;

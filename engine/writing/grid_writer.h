@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/writing/atomic_output_file.h"
+#include "engine/writing/number_forms.h"
 
 namespace corvamap {
 
@@ -13,6 +14,7 @@ namespace corvamap {
 class TGridWriter {
  public:
   static constexpr std::size_t kLineRoom = 64;  // room for any one line
+  static_assert(kLineRoom >= kLongestLine);
 
   TGridWriter();
 
@@ -43,12 +45,5 @@ class TGridWriter {
   std::size_t capacity_;
   std::size_t length_ = 0;
 };
-
-// Line end of every grid line, the last one included.
-inline char* EndLine(char* out) {
-  out[0] = '\r';
-  out[1] = '\n';
-  return out + 2;
-}
 
 }  // namespace corvamap

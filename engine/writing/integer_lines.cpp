@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include "engine/writing/grid_writer.h"
 #include "engine/writing/number_forms.h"
 
 namespace corvamap {

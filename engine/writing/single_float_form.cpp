@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstring>
 
-#include "engine/writing/grid_writer.h"
 #include "engine/writing/number_forms.h"
 
 namespace corvamap {
@@ -126,8 +125,8 @@ char* WriteMantissa(char* out, std::uint64_t digits) {
 // leading digit can have ("E-0045\r\n" to "E+0039\r\n"), eight bytes each.
 constexpr int kLowestExponent = -46;
 constexpr int kHighestExponent = 40;
-constexpr std::size_t kExponentEntry = 8;
 constexpr std::size_t kExponentLength = 6;
+constexpr std::size_t kExponentEntry = kExponentLength + kLineEnd.size();
 
 constexpr std::size_t kExponentBytes = (kHighestExponent - kLowestExponent + 1) * kExponentEntry;
 
@@ -141,8 +140,7 @@ constexpr std::array<char, kExponentBytes> kExponents = [] {
     entry[2] = entry[3] = '0';
     entry[4] = static_cast<char>('0' + magnitude / 10);
     entry[5] = static_cast<char>('0' + magnitude % 10);
-    entry[6] = '\r';
-    entry[7] = '\n';
+    for (std::size_t i = 0; i < kLineEnd.size(); ++i) entry[kExponentLength + i] = kLineEnd[i];
   }
   return table;
 }();
@@ -199,7 +197,7 @@ char* WriteSingleFloatLine(char* out, float value) {
   const int exponent = WriteSignAndMantissa(out, value);
   if (exponent == kUndecided) return EndLine(WriteFloatForm(out, value));
   std::memcpy(out + 17, ExponentEntry(exponent), kExponentEntry);
-  return out + kFloatFormWidth + 2;
+  return out + kFloatFormWidth + kLineEnd.size();
 }
 
 }  // namespace corvamap
