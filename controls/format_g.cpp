@@ -1,16 +1,16 @@
 #include "controls/format_g.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+
+#include "engine/eighteen_digits.h"
 
 namespace corvamap {
 
 namespace {
 
-constexpr int kRoundingDigits = 18;
 constexpr int kMinPrecision = 2;
-constexpr int kMaxPrecision = 18;
+constexpr int kMaxPrecision = kRoundingDigits;
 constexpr int kLowestFixedExponent = -3;
 
 // |value| = 0.digits × 10^exponent, digits without trailing zeros.
@@ -24,20 +24,9 @@ int EffectivePrecision(std::optional<int> given) {
   return std::max(*given, kMinPrecision);
 }
 
-// The magnitude correctly rounded to 18 significant digits.
 Decimal EighteenDigits(long double magnitude) {
-  char text[64];
-  const auto end = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific,
-                                 kRoundingDigits - 1)
-                       .ptr;
-  // "d.ddddddddddddddddde+XX"
-  Decimal decimal;
-  decimal.digits = text[0];
-  decimal.digits.append(text + 2, kRoundingDigits - 1);
-  const char* exponentSign = text + kRoundingDigits + 2;
-  std::from_chars(exponentSign + (*exponentSign == '+' ? 1 : 0), end, decimal.exponent);
-  ++decimal.exponent;
-  return decimal;
+  const TEighteenDigits rounded = RoundToEighteenDigits(magnitude);
+  return {std::string(rounded.Digits.begin(), rounded.Digits.end()), rounded.Exponent + 1};
 }
 
 // Rounds half away from zero to `precision` digits, then drops trailing zeros.

@@ -4,12 +4,13 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/eighteen_digits.h"
+
 namespace corvamap {
 
 namespace {
 
 constexpr int kSignificantDigits = 15;
-constexpr int kRoundingDigits = 18;
 constexpr int kExponentDigits = 4;
 
 char* WriteRightAligned(char* out, const char* text, std::size_t width) {
@@ -58,22 +59,14 @@ char* WriteFloatForm(char* out, double value) {
   if (std::isinf(value))
     return WriteRightAligned(out, value > 0 ? "+Inf" : "-Inf", kFloatFormWidth);
 
-  char digits[kRoundingDigits] = {};
-  int exponent = 0;
+  TEighteenDigits decimal{};
+  decimal.Digits.fill('0');
   if (value != 0) {
-    // "d.ddddddddddddddddde-XXX": 18 significant digits, correctly rounded.
-    char scientific[32];
-    const auto result = std::to_chars(scientific, scientific + sizeof scientific, std::fabs(value),
-                                      std::chars_format::scientific, kRoundingDigits - 1);
-    digits[0] = scientific[0];
-    std::memcpy(digits + 1, scientific + 2, kRoundingDigits - 1);
-    const char* exponentSign = scientific + kRoundingDigits + 2;  // after "e"
-    std::from_chars(exponentSign + 1, result.ptr, exponent);
-    if (*exponentSign == '-') exponent = -exponent;
-    if (RoundHalfUpTo15(digits)) ++exponent;
-  } else {
-    std::memset(digits, '0', kRoundingDigits);
+    decimal = RoundToEighteenDigits(std::fabs(value));
+    if (RoundHalfUpTo15(decimal.Digits.data())) ++decimal.Exponent;
   }
+  const char* digits = decimal.Digits.data();
+  const int exponent = decimal.Exponent;
 
   *out++ = std::signbit(value) ? '-' : ' ';
   *out++ = digits[0];
