@@ -10,18 +10,14 @@
 #include "engine/progress.h"
 #include "engine/reading/number_tokens.h"
 #include "engine/reading/text_reading.h"
+#include "engine/reading/token_scanner.h"
 
 namespace corvamap {
 
 namespace {
 
-constexpr unsigned char kLastBlank = 32;
 // Below this much buffered text, numbers are read one by one.
 constexpr std::size_t kParallelText = std::size_t{1} << 16;
-
-bool IsBlank(char c) {
-  return static_cast<unsigned char>(c) <= kLastBlank;
-}
 
 // Where the text up to its last blank ends; 0 when it has none.
 std::size_t EndAfterLastBlank(std::string_view text) {
@@ -39,16 +35,13 @@ struct TParsed {
 // rules of ReadSingleValue; at most `limit` of them.
 TParsed ParseText(std::string_view text, float* out, std::int64_t limit) {
   TParsed parsed;
-  std::size_t i = 0;
+  std::size_t at = 0;
   while (parsed.count < limit) {
-    while (i < text.size() && IsBlank(text[i])) ++i;
-    if (i == text.size()) break;
-    std::size_t end = i;
-    while (end < text.size() && end - i < kRealTokenLength && !IsBlank(text[end])) ++end;
-    parsed.failure = ConvertRealToken(text.substr(i, end - i), out[parsed.count]);
+    const std::string_view token = ScanToken(text, at, kRealTokenLength);
+    if (token.empty()) break;
+    parsed.failure = ConvertRealToken(token, out[parsed.count]);
     if (parsed.failure != RealTokenResult::Ok) break;
     ++parsed.count;
-    i = end;
   }
   return parsed;
 }

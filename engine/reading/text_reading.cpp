@@ -1,11 +1,11 @@
 #include "engine/reading/text_reading.h"
 
-#include <algorithm>
 #include <string_view>
 
 #include "engine/errors.h"
 #include "engine/in_out_result.h"
 #include "engine/reading/number_tokens.h"
+#include "engine/reading/token_scanner.h"
 
 namespace corvamap {
 
@@ -13,7 +13,6 @@ namespace {
 
 constexpr int kCarriageReturn = 13;
 constexpr int kLineFeed = 10;
-constexpr int kLastBlank = 32;
 
 bool IsLineEnd(int c) {
   return c == kCarriageReturn || c == kLineFeed;
@@ -30,14 +29,13 @@ std::string_view ReadToken(TTextFile& file, char* out, std::size_t maxLength) {
   // A run that ends inside the buffer is taken where it stands.
   std::size_t count = 0;
   const char* run = file.Buffered(count);
-  const std::size_t limit = std::min(count, maxLength);
-  std::size_t length = 0;
-  while (length<limit&& static_cast<unsigned char>(run[length])> kLastBlank) ++length;
-  if (length < count || length == maxLength) {
-    file.Skip(length);
-    return {run, length};
+  std::size_t end = 0;
+  const std::string_view token = ScanToken({run, count}, end, maxLength);
+  if (token.size() < count || token.size() == maxLength) {
+    file.Skip(token.size());
+    return token;
   }
-  length = 0;
+  std::size_t length = 0;
   while (length < maxLength && c != TTextFile::kEnd && c > kLastBlank) {
     out[length++] = static_cast<char>(c);
     file.Advance();
