@@ -1,20 +1,17 @@
 // corvamap-cli: converts an IDRISI image into a Surfer ASCII grid.
 #include <cstdio>
-#include <new>
 #include <string>
 #include <vector>
 
 #include "engine/batch_dispatch.h"
-#include "engine/errors.h"
+#include "engine/exit_status.h"
 #include "engine/locale_float.h"
 #include "engine/message_box.h"
 #include "engine/progress.h"
+#include "engine/report_errors.h"
 #include "progress_line.h"
 
 namespace {
-
-constexpr int kExitFailed = 1;
-constexpr int kExitUsage = 2;
 
 constexpr const char* kUsage =
     "Usage: corvamap-cli IMAGE [MIN MAX]\n"
@@ -36,15 +33,9 @@ int Convert(const std::vector<std::string>& arguments) {
     progress.Clear();
     std::fprintf(stderr, "%s\n", box.Text.c_str());
   });
-  try {
-    corvamap::RunBatchDispatch(arguments);
-    return 0;
-  } catch (const corvamap::Exception& error) {
-    corvamap::ShowExceptionReport(error.what());
-  } catch (const std::bad_alloc&) {
-    corvamap::ShowExceptionReport(corvamap::EOutOfMemory().what());
-  }
-  return kExitFailed;
+  const bool converted =
+      corvamap::RunReportingErrors([&] { corvamap::RunBatchDispatch(arguments); });
+  return converted ? corvamap::kExitSuccess : corvamap::kExitFailed;
 }
 
 }  // namespace
@@ -53,15 +44,15 @@ int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   if (arguments.size() == 1 && (arguments[0] == "-h" || arguments[0] == "--help")) {
     std::fputs(kUsage, stdout);
-    return 0;
+    return corvamap::kExitSuccess;
   }
   if (arguments.size() == 1 && arguments[0] == "--version") {
     std::puts("corvamap-cli " CORVAMAP_VERSION);
-    return 0;
+    return corvamap::kExitSuccess;
   }
   if (arguments.size() != 1 && arguments.size() != 3) {
     std::fputs(kUsage, stderr);
-    return kExitUsage;
+    return corvamap::kExitUsage;
   }
   return Convert(arguments);
 }

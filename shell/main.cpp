@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/exit_status.h"
 #include "engine/locale_float.h"
 #include "engine/message_box.h"
 #include "shell/auto_close.h"
 #include "shell/dialog_message_box.h"
-#include "shell/exit_status.h"
 #include "shell/help.h"
 #include "shell/main_form.h"
 #include "shell/pictures.h"

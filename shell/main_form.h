@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/report_errors.h"
 #include "shell/file_dialog.h"
-#include "shell/report_errors.h"
 
 class QFrame;
 class QKeyEvent;

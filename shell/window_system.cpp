@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "engine/batch_dispatch.h"
-#include "shell/exit_status.h"
-#include "shell/report_errors.h"
+#include "engine/exit_status.h"
+#include "engine/report_errors.h"
 
 namespace corvamap {
 

@@ -1,4 +1,4 @@
-#include "shell/report_errors.h"
+#include "engine/report_errors.h"
 
 #include <new>
 
