@@ -9,6 +9,7 @@
 #include "engine/message_box.h"
 #include "engine/progress.h"
 #include "engine/report_errors.h"
+#include "engine/writing/interrupt_cleanup.h"
 #include "progress_line.h"
 
 namespace {
@@ -41,6 +42,7 @@ int Convert(const std::vector<std::string>& arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  corvamap::InstallInterruptCleanup();
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   if (arguments.size() == 1 && (arguments[0] == "-h" || arguments[0] == "--help")) {
     std::fputs(kUsage, stdout);

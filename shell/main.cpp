@@ -6,6 +6,7 @@
 #include "engine/exit_status.h"
 #include "engine/locale_float.h"
 #include "engine/message_box.h"
+#include "engine/writing/interrupt_cleanup.h"
 #include "shell/auto_close.h"
 #include "shell/dialog_message_box.h"
 #include "shell/help.h"
@@ -15,6 +16,7 @@
 
 int main(int argc, char** argv) {
   using corvamap::TForm1;
+  corvamap::InstallInterruptCleanup();
   corvamap::TakeDecimalSeparatorFromEnvironment();
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   if (!corvamap::HasWindowSystem()) return corvamap::RunWithoutWindowSystem(arguments);

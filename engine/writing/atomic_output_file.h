@@ -1,10 +1,11 @@
 #pragma once
 
-#include <sys/types.h>
+#include <sys/stat.h>
 
 #include <string>
 
 #include "engine/file_descriptor.h"
+#include "engine/writing/temporary_file.h"
 
 namespace corvamap {
 
@@ -12,31 +13,31 @@ namespace corvamap {
 // written to a temporary file in the same folder and renamed over the
 // target on Commit; an existing file keeps its permissions. Destroyed
 // without Commit, the temporary file is removed and the target stays as it
-// was. A target that is not a regular file (a device, a pipe) is written
-// directly.
+// was. A symbolic link is written through, even one whose target does not
+// exist yet. Written in place, without those promises, are: a target that
+// is not a regular file (a device, a pipe); an existing grid with other
+// hard links, which a replacement would cut off; and a writable grid in a
+// folder where no temporary file may be made.
 class TAtomicOutputFile {
  public:
-  TAtomicOutputFile() = default;
-  TAtomicOutputFile(const TAtomicOutputFile&) = delete;
-  TAtomicOutputFile& operator=(const TAtomicOutputFile&) = delete;
-  ~TAtomicOutputFile();
-
   // Checks that the target may be written and opens the file to write.
   // Records the mapped I/O code on failure.
   void Create(const std::string& path);
-  bool IsOpen() const { return fd_.IsOpen(); }
-  int Descriptor() const { return fd_.Get(); }
+  bool IsOpen() const { return temporary_.IsOpen() || target_.IsOpen(); }
+  int Descriptor() const { return temporary_.IsOpen() ? temporary_.Descriptor() : target_.Get(); }
 
   // Closes the file and puts it in place. Records the I/O code on failure.
   void Commit();
 
  private:
-  bool OpenTemporary(const std::string& target, mode_t mode);
-  void Discard();
+  void CreateOver(const std::string& path, const struct stat& existing);
+  bool OpenTemporary(const std::string& path, mode_t mode);
+  bool CutOldTail();
 
-  TFileDescriptor fd_;
-  std::string target_;
-  std::string temporary_;  // empty when writing the target directly
+  TTemporaryFile temporary_;
+  std::string name_;          // the target's name in the temporary file's folder
+  TFileDescriptor target_;    // the target itself, when written directly
+  bool overwriting_ = false;  // target_ holds an old grid, longer perhaps
 };
 
 }  // namespace corvamap

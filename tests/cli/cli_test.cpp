@@ -1,9 +1,11 @@
 // corvamap-cli through the real executable, on fixture files in a temp folder.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -53,9 +55,18 @@ class CliTest : public ::testing::Test {
                                  dir_ / (name + extension));
     }
   }
-  void WriteSmallImage(const TDocFile& doc = {}) {
-    WriteFile(dir_ / "dem.doc", doc.Text());
-    WriteFile(dir_ / "dem.img", "\x0a\x14\x1e\x28\x32\x3c");
+  void WriteSmallImage(const TDocFile& doc = {}, const std::string& base = "dem") {
+    WriteFile(dir_ / (base + ".doc"), doc.Text());
+    WriteFile(dir_ / (base + ".img"), "\x0a\x14\x1e\x28\x32\x3c");
+  }
+  // The grid of the small image, converted on the side.
+  std::string SmallGrid() {
+    const TTempDir side;
+    WriteFile(side / "dem.doc", TDocFile().Text());
+    WriteFile(side / "dem.img", "\x0a\x14\x1e\x28\x32\x3c");
+    const std::string command = std::string(CORVAMAP_CLI) + " " + Quoted(side / "dem");
+    if (std::system(command.c_str()) != 0) return "conversion failed";
+    return ReadFile(side / "dem.grd");
   }
   void WriteSmallRaster(const TRdcFile& rdc = {}) {
     WriteFile(dir_ / "dem.rdc", rdc.Text());
@@ -244,6 +255,150 @@ TEST_F(CliTest, WhenNoThreadCanStartTheGridIsWrittenAllTheSame) {
     }
   }
   EXPECT_EQ(FilesInFolder(), 12);
+}
+
+TEST_F(CliTest, AGridNameOfTheLongestLegalLengthConverts) {
+  const std::string base(255 - 4, 'g');
+  WriteSmallImage({}, base);
+  const TRun run = Run({base + ".img"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(ReadFile(dir_ / (base + ".grd")), SmallGrid());
+  EXPECT_EQ(FilesInFolder(), 3);
+}
+
+TEST_F(CliTest, ASymbolicLinkAsTheGridIsWrittenThroughEvenWhenDangling) {
+  const std::string target = dir_ / "out/t.grd";
+  const struct {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> links;  // name, where it points
+    bool targetExists;
+  } cases[] = {
+      {"live link", {{"dem.grd", "out/t.grd"}}, true},
+      {"dangling link", {{"dem.grd", "out/t.grd"}}, false},
+      {"absolute dangling link", {{"dem.grd", target}}, false},
+      {"link to a dangling link", {{"dem.grd", "mid.grd"}, {"mid.grd", "out/t.grd"}}, false},
+  };
+  const std::string expected = SmallGrid();
+  WriteSmallImage();
+  for (const auto& c : cases) {
+    std::filesystem::remove_all(dir_ / "out");
+    std::filesystem::create_directory(dir_ / "out");
+    if (c.targetExists) WriteFile(target, "old grid");
+    for (const auto& [name, pointee] : c.links) {
+      std::filesystem::remove(dir_ / name);
+      std::filesystem::create_symlink(pointee, dir_ / name);
+    }
+    const TRun run = Run({"dem"});
+    EXPECT_EQ(run.status, 0) << c.name << ": " << run.err;
+    EXPECT_TRUE(std::filesystem::is_symlink(dir_ / "dem.grd")) << c.name;
+    EXPECT_EQ(ReadFile(target), expected) << c.name;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_ / "out"), {}), 1) << c.name;
+  }
+}
+
+TEST_F(CliTest, AGridThatCannotBeReplacedIsOverwrittenInPlace) {
+  const struct {
+    const char* name;
+    bool gridExists;
+    bool readOnlyFolder;
+    bool hardLinked;
+    int status;
+    const char* err;
+  } cases[] = {
+      {"writable grid in a read-only folder", true, true, false, 0, ""},
+      {"grid with a second hard link", true, false, true, 0, ""},
+      {"no grid in a read-only folder", false, true, false, 1, "File access denied.\n"},
+  };
+  const std::optional<std::string> asUser = AsOrdinaryUser();
+  if (!asUser) GTEST_SKIP() << "no setpriv";
+  const std::string expected = SmallGrid();
+  WriteSmallImage();
+  for (const auto& c : cases) {
+    ASSERT_EQ(::chmod(dir_.Path().c_str(), 0777), 0);
+    std::filesystem::remove(dir_ / "dem.grd");
+    std::filesystem::remove(dir_ / "other.grd");
+    if (c.gridExists) {
+      // Longer than the new grid: its tail must go.
+      WriteFile(dir_ / "dem.grd", std::string(3 * expected.size(), 'x'));
+      ASSERT_EQ(::chmod((dir_ / "dem.grd").c_str(), 0666), 0);
+    }
+    if (c.hardLinked) std::filesystem::create_hard_link(dir_ / "dem.grd", dir_ / "other.grd");
+    if (c.readOnlyFolder) {
+      ASSERT_EQ(::chmod(dir_.Path().c_str(), 0555), 0);
+    }
+    const TRun run = Run({"dem"}, *asUser);
+    EXPECT_EQ(run.status, c.status) << c.name;
+    EXPECT_EQ(run.err, c.err) << c.name;
+    EXPECT_EQ(Exists("dem.grd"), c.gridExists) << c.name;
+    if (c.gridExists) {
+      EXPECT_EQ(ReadFile(dir_ / "dem.grd"), expected) << c.name;
+    }
+    if (c.hardLinked) {
+      EXPECT_EQ(ReadFile(dir_ / "other.grd"), expected) << c.name;
+    }
+  }
+}
+
+// Starts the program on "dem" in the temp folder, with the three signals
+// at their default action and its output dropped.
+pid_t StartInFolder(const std::string& folder) {
+  const pid_t child = ::fork();
+  if (child != 0) return child;
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, SIG_DFL);
+  const int nothing = ::open("/dev/null", O_RDWR);
+  if (::chdir(folder.c_str()) != 0 || nothing < 0) ::_exit(126);
+  ::dup2(nothing, STDOUT_FILENO);
+  ::dup2(nothing, STDERR_FILENO);
+  ::execl(CORVAMAP_CLI, CORVAMAP_CLI, "dem", static_cast<char*>(nullptr));
+  ::_exit(127);
+}
+
+// Opens the writing end of a FIFO once the child has opened the other.
+int OpenFifoForWriting(const std::string& path, pid_t child) {
+  for (;;) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0) {
+      ::fcntl(fd, F_SETFL, 0);
+      return fd;
+    }
+    if (errno != ENXIO || ::waitpid(child, nullptr, WNOHANG) != 0) return -1;
+    ::usleep(1000);
+  }
+}
+
+bool CanCreateUnnamedFiles(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
+}
+
+// The image is a FIFO of ASCII numbers: once more has been written than the
+// pipe holds, the program is reading cells, its grid file made.
+TEST_F(CliTest, AnInterruptedConversionLeavesNoFileAndEndsByItsSignal) {
+  TDocFile doc;
+  doc.fileType = "ascii";
+  doc.columns = doc.rows = "1000";
+  WriteFile(dir_ / "dem.doc", doc.Text());
+  ASSERT_EQ(::mkfifo((dir_ / "dem.img").c_str(), 0600), 0);
+  std::vector<int> signals = {SIGINT, SIGTERM, SIGHUP};
+  // Only an unnamed temporary file survives nothing at all.
+  if (CanCreateUnnamedFiles(dir_.Path())) signals.push_back(SIGKILL);
+  std::string numbers;
+  while (numbers.size() < std::size_t{1} << 20) numbers += "1 ";
+  for (int signal : signals) {
+    const pid_t child = StartInFolder(dir_.Path());
+    ASSERT_GT(child, 0);
+    const int fifo = OpenFifoForWriting(dir_ / "dem.img", child);
+    ASSERT_GE(fifo, 0) << signal;
+    EXPECT_EQ(::write(fifo, numbers.data(), numbers.size()), static_cast<ssize_t>(numbers.size()));
+    ::kill(child, signal);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ::close(fifo);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << signal << " " << status;
+    EXPECT_EQ(FilesInFolder(), 2) << signal;
+  }
 }
 
 TEST_F(CliTest, TheDecimalSeparatorComesFromTheLocaleSettings) {

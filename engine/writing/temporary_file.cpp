@@ -1,0 +1,125 @@
+#include "engine/writing/temporary_file.h"
+
+#include <fcntl.h>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+
+#include "engine/writing/interrupt_cleanup.h"
+
+namespace corvamap {
+
+namespace {
+
+constexpr int kNameTries = 100;
+
+// ".corvamap-" and six letters or digits; a clash is met by the next try.
+std::string ShortName() {
+  static constexpr char kLetters[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  std::uint64_t bits = 0;
+  if (::getrandom(&bits, sizeof bits, GRND_NONBLOCK) != sizeof bits) {
+    bits = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+           static_cast<std::uint64_t>(::getpid());
+  }
+  std::string name = ".corvamap-";
+  for (int i = 0; i < 6; ++i, bits /= sizeof kLetters - 1) {
+    name += kLetters[bits % (sizeof kLetters - 1)];
+  }
+  return name;
+}
+
+// The name through which an unnamed file can be linked into its folder.
+std::string ProcName(int fd) {
+  return "/proc/self/fd/" + std::to_string(fd);
+}
+
+}  // namespace
+
+bool TTemporaryFile::Open(const std::string& folder, mode_t mode, TNaming naming) {
+  Remove();
+  folder_ = TFileDescriptor(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  if (!folder_.IsOpen()) return false;
+  if (naming == TNaming::UnnamedWherePossible && OpenUnnamed(mode)) return true;
+  return OpenNamed(mode);
+}
+
+bool TTemporaryFile::OpenUnnamed(mode_t mode) {
+  file_ = TFileDescriptor(::openat(folder_.Get(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+  // Without /proc it could never be linked in: better named from the start.
+  if (file_.IsOpen() && ::access(ProcName(file_.Get()).c_str(), F_OK) == 0 &&
+      ::fchmod(file_.Get(), mode) == 0) {
+    return true;
+  }
+  file_.Close();
+  return false;
+}
+
+bool TTemporaryFile::OpenNamed(mode_t mode) {
+  for (int i = 0; i < kNameTries; ++i) {
+    const std::string name = ShortName();
+    const TInterruptsHeld held;
+    file_ = TFileDescriptor(
+        ::openat(folder_.Get(), name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600));
+    if (file_.IsOpen()) {
+      name_ = name;
+      ArmInterruptCleanup(folder_.Get(), name_.c_str());
+      return ::fchmod(file_.Get(), mode) == 0 || Fail();
+    }
+    if (errno != EEXIST) return false;
+  }
+  return false;
+}
+
+// Links an unnamed file into its folder under a short name, just before it
+// replaces the target: the name is armed for removal until then.
+bool TTemporaryFile::GiveName() {
+  const std::string source = ProcName(file_.Get());
+  for (int i = 0; i < kNameTries; ++i) {
+    const std::string name = ShortName();
+    const TInterruptsHeld held;
+    if (::linkat(AT_FDCWD, source.c_str(), folder_.Get(), name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      name_ = name;
+      ArmInterruptCleanup(folder_.Get(), name_.c_str());
+      return true;
+    }
+    if (errno != EEXIST) return false;
+  }
+  return false;
+}
+
+bool TTemporaryFile::PutInPlace(const std::string& name) {
+  if (name_.empty() && !GiveName()) return Fail();
+  if (file_.Close() != 0) return Fail();
+  if (::renameat(folder_.Get(), name_.c_str(), folder_.Get(), name.c_str()) != 0) return Fail();
+  // A signal from here on finds the old name gone.
+  DisarmInterruptCleanup();
+  name_.clear();
+  folder_.Close();
+  return true;
+}
+
+// Removes the file, keeping errno for the caller; always false.
+bool TTemporaryFile::Fail() {
+  const int error = errno;
+  Remove();
+  errno = error;
+  return false;
+}
+
+void TTemporaryFile::Remove() {
+  file_.Close();
+  if (!name_.empty()) {
+    // Removed before disarming: a signal in between finds nothing to remove.
+    ::unlinkat(folder_.Get(), name_.c_str(), 0);
+    DisarmInterruptCleanup();
+    name_.clear();
+  }
+  folder_.Close();
+}
+
+}  // namespace corvamap

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+#include "engine/file_descriptor.h"
+
+namespace corvamap {
+
+// A new file in a folder that no one sees until it is put in place. Where
+// the filesystem allows it is created unnamed (O_TMPFILE), so that even
+// SIGKILL leaves nothing; otherwise it has a short hidden name of its own
+// (".corvamap-XXXXXX", so any legal target name works), which the interrupt
+// cleanup removes on SIGINT, SIGTERM and SIGHUP. Dropped before it is put in
+// place, it is removed.
+class TTemporaryFile {
+ public:
+  enum class TNaming { UnnamedWherePossible, Named };
+
+  TTemporaryFile() = default;
+  TTemporaryFile(const TTemporaryFile&) = delete;
+  TTemporaryFile& operator=(const TTemporaryFile&) = delete;
+  ~TTemporaryFile() { Remove(); }
+
+  // False, with errno set, when no file can be made in the folder.
+  bool Open(const std::string& folder, mode_t mode, TNaming naming = TNaming::UnnamedWherePossible);
+  bool IsOpen() const { return file_.IsOpen(); }
+  int Descriptor() const { return file_.Get(); }
+
+  // Closes the file and renames it over `name` in its folder, replacing
+  // what was there in one step. False, with errno set and the file removed,
+  // when that fails.
+  bool PutInPlace(const std::string& name);
+
+ private:
+  bool OpenUnnamed(mode_t mode);
+  bool OpenNamed(mode_t mode);
+  bool GiveName();
+  bool Fail();
+  void Remove();
+
+  TFileDescriptor folder_;
+  TFileDescriptor file_;
+  std::string name_;  // empty while the file has none
+};
+
+}  // namespace corvamap

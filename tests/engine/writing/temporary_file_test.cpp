@@ -1,0 +1,111 @@
+#include "engine/writing/temporary_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/writing/interrupt_cleanup.h"
+#include "test_support.h"
+
+namespace corvamap {
+namespace {
+
+using testing::ReadFile;
+using testing::TTempDir;
+using testing::WriteFile;
+using TNaming = TTemporaryFile::TNaming;
+
+std::vector<std::string> Names(const TTempDir& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+void WriteText(const TTemporaryFile& file, const std::string& text) {
+  ASSERT_EQ(::write(file.Descriptor(), text.data(), text.size()),
+            static_cast<ssize_t>(text.size()));
+}
+
+TEST(TemporaryFile, ReplacesTheTargetOnlyWhenPutInPlace) {
+  for (TNaming naming : {TNaming::UnnamedWherePossible, TNaming::Named}) {
+    TTempDir dir;
+    WriteFile(dir / "grid", "old");
+    {
+      TTemporaryFile dropped;
+      ASSERT_TRUE(dropped.Open(dir.Path(), 0644, naming));
+      WriteText(dropped, "lost");
+    }
+    EXPECT_EQ(Names(dir), std::vector<std::string>{"grid"});
+    EXPECT_EQ(ReadFile(dir / "grid"), "old");
+
+    TTemporaryFile file;
+    ASSERT_TRUE(file.Open(dir.Path(), 0640, naming));
+    WriteText(file, "new");
+    // A name of its own, short whatever the target's length.
+    for (const std::string& name : Names(dir)) {
+      if (name != "grid") {
+        EXPECT_TRUE(name.starts_with(".corvamap-") && name.size() == 16) << name;
+      }
+    }
+    if (naming == TNaming::Named) {
+      EXPECT_EQ(Names(dir).size(), 2u);
+    }
+    ASSERT_TRUE(file.PutInPlace("grid"));
+    EXPECT_EQ(Names(dir), std::vector<std::string>{"grid"});
+    EXPECT_EQ(ReadFile(dir / "grid"), "new");
+    struct stat info {};
+    ASSERT_EQ(::stat((dir / "grid").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+  }
+}
+
+TEST(TemporaryFile, AMissingFolderIsAFailureWithItsErrno) {
+  TTempDir dir;
+  TTemporaryFile file;
+  EXPECT_FALSE(file.Open(dir / "missing", 0644));
+  EXPECT_EQ(errno, ENOENT);
+  EXPECT_FALSE(file.IsOpen());
+}
+
+// In a child process: the named file is made, then the signal arrives.
+TEST(TemporaryFile, AnInterruptRemovesTheNamedFileAndStillEndsTheProcess) {
+  const struct {
+    int signal;
+    bool ignored;  // as under nohup: the program leaves it ignored
+  } cases[] = {{SIGINT, false}, {SIGTERM, false}, {SIGHUP, false}, {SIGHUP, true}};
+  for (const auto& c : cases) {
+    TTempDir dir;
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      std::signal(c.signal, c.ignored ? SIG_IGN : SIG_DFL);
+      InstallInterruptCleanup();
+      TTemporaryFile file;
+      if (!file.Open(dir.Path(), 0644, TNaming::Named)) ::_exit(2);
+      ::raise(c.signal);
+      ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    if (c.ignored) {
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+      EXPECT_EQ(Names(dir).size(), 1u);
+    } else {
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal) << c.signal;
+      EXPECT_TRUE(Names(dir).empty()) << c.signal;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace corvamap
