@@ -77,7 +77,7 @@ TMeasure ConvertInChild(const std::string& self, const std::string& base, int co
     std::fprintf(stderr, "conversion of %s failed\n", base.c_str());
     std::exit(1);
   }
-  return {seconds, usage.ru_maxrss / 1024.0};
+  return {seconds, static_cast<double>(usage.ru_maxrss) / 1024.0};
 }
 
 // Writes `bytes` bytes of grid-like text from a buffer into a new file.

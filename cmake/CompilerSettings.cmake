@@ -1,6 +1,8 @@
 # Warnings and sanitizers, set once: every target links corvamap_options.
 add_library(corvamap_options INTERFACE)
-target_compile_options(corvamap_options INTERFACE -Wall -Wextra -Werror)
+target_compile_options(corvamap_options INTERFACE -Wall -Wextra -Werror
+  -Wshadow -Wconversion -Wsign-conversion -Wold-style-cast -Wnon-virtual-dtor
+  -Woverloaded-virtual -Wnull-dereference -Wdouble-promotion -Wformat=2 -Wimplicit-fallthrough)
 # GCC 12 reports false -Wrestrict overlaps inside std::string at -O3.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   target_compile_options(corvamap_options INTERFACE -Wno-restrict)

@@ -201,12 +201,12 @@ int TCommonEdit::ControlKeyDown(int key) {
 }
 
 bool TCommonEdit::PasteClipboard() {
-  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-  if (data == nullptr || !data->hasText()) {
+  const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+  if (mime == nullptr || !mime->hasText()) {
     ShowMessageBox({"Information", "No text on the Clipboard", BoxIcon::Information});
     return false;
   }
-  const QString pasted = data->text();
+  const QString pasted = mime->text();
   if (!IsValidCandidate(Head() + pasted + Tail())) return false;
   insert(pasted);
   return true;

@@ -30,17 +30,18 @@ Decimal EighteenDigits(long double magnitude) {
 }
 
 // Rounds half away from zero to `precision` digits, then drops trailing zeros.
-void RoundTo(Decimal& decimal, int precision) {
+void RoundTo(Decimal& decimal, std::size_t precision) {
   std::string& digits = decimal.digits;
-  const bool up = precision < static_cast<int>(digits.size()) && digits[precision] >= '5';
-  digits.resize(std::min<std::size_t>(digits.size(), precision));
-  for (int i = static_cast<int>(digits.size()) - 1; up && i >= 0; --i) {
-    if (digits[i] != '9') {
-      ++digits[i];
+  const bool up = precision < digits.size() && digits[precision] >= '5';
+  digits.resize(std::min(digits.size(), precision));
+  for (std::size_t i = digits.size(); up && i > 0; --i) {
+    char& digit = digits[i - 1];
+    if (digit != '9') {
+      ++digit;
       break;
     }
-    digits[i] = '0';
-    if (i == 0) {
+    digit = '0';
+    if (i == 1) {
       digits.insert(digits.begin(), '1');
       ++decimal.exponent;
     }
@@ -52,13 +53,15 @@ std::string Fixed(const Decimal& decimal, std::string_view separator) {
   const std::string& digits = decimal.digits;
   const int exponent = decimal.exponent;
   if (exponent <= 0) {
-    return "0" + std::string(separator) + std::string(-exponent, '0') + digits;
+    return "0" + std::string(separator) + std::string(static_cast<std::size_t>(-exponent), '0') +
+           digits;
   }
-  std::string text = digits.substr(0, exponent);
-  text.resize(exponent, '0');
-  if (static_cast<int>(digits.size()) > exponent) {
+  const auto whole = static_cast<std::size_t>(exponent);
+  std::string text = digits.substr(0, whole);
+  text.resize(whole, '0');
+  if (digits.size() > whole) {
     text += separator;
-    text += digits.substr(exponent);
+    text += digits.substr(whole);
   }
   return text;
 }
@@ -81,7 +84,7 @@ std::string FormatG(long double value, std::optional<int> precision, std::string
 
   const int digits = EffectivePrecision(precision);
   Decimal decimal = EighteenDigits(std::fabs(value));
-  RoundTo(decimal, digits);
+  RoundTo(decimal, static_cast<std::size_t>(digits));
   const bool fixed = decimal.exponent >= kLowestFixedExponent && decimal.exponent <= digits;
   const std::string magnitude = fixed ? Fixed(decimal, separator) : Scientific(decimal, separator);
   return value < 0 ? "-" + magnitude : magnitude;

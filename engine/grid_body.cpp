@@ -40,10 +40,10 @@ struct TCellWriter<float> {
 
 // The body as a sequence of kept cells in output order, cut into blocks.
 struct TBodyLayout {
-  explicit TBodyLayout(const TGridShape& shape, std::size_t lineRoom)
-      : shape(shape),
-        keptColumns(shape.columns / shape.contract),
-        keptRows(shape.rows / shape.contract),
+  explicit TBodyLayout(const TGridShape& gridShape, std::size_t lineRoom)
+      : shape(gridShape),
+        keptColumns(gridShape.columns / gridShape.contract),
+        keptRows(gridShape.rows / gridShape.contract),
         cellsPerBlock(static_cast<std::int64_t>(kBlockBytes / lineRoom)) {}
 
   std::int64_t Cells() const { return keptColumns * keptRows; }
@@ -136,11 +136,12 @@ void WriteBlocks(const TBodyLayout& layout, std::size_t lineRoom, int workers,
   const std::int64_t blocks = layout.Blocks();
   std::int64_t written = 0;
   const std::int64_t cellsPerBuffer = std::min(layout.cellsPerBlock, layout.Cells());
-  FormatBlocksInOrder(blocks, static_cast<std::size_t>(cellsPerBuffer) * lineRoom, workers, format,
-                      [&](const char* data, std::size_t length) {
-                        grid.Write(data, length);
-                        ReportProgress(static_cast<double>(++written) / blocks);
-                      });
+  FormatBlocksInOrder(
+      blocks, static_cast<std::size_t>(cellsPerBuffer) * lineRoom, workers, format,
+      [&](const char* data, std::size_t length) {
+        grid.Write(data, length);
+        ReportProgress(static_cast<double>(++written) / static_cast<double>(blocks));
+      });
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "engine/reading/number_tokens.h"
 
+#include <array>
 #include <charconv>
+#include <cstddef>
+#include <cstdlib>
 #include <limits>
 
 namespace corvamap {
@@ -131,17 +134,26 @@ struct ExactRange<double> {
   static constexpr int kPower = 22;
 };
 
+// 10^0 to 10^kPower: each product along the way is exact in Real.
+template <typename Real>
+constexpr auto kPowersOfTen = [] {
+  std::array<Real, ExactRange<Real>::kPower + 1> powers{};
+  Real power = 1;
+  for (Real& entry : powers) {
+    entry = power;
+    power *= 10;
+  }
+  return powers;
+}();
+
 template <typename Real>
 bool ConvertExactly(const RealParts& parts, Real& value) {
-  constexpr Real kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
   if (parts.truncated || parts.significant > ExactRange<Real>::kDigits) return false;
   if (parts.exponent < -ExactRange<Real>::kPower || parts.exponent > ExactRange<Real>::kPower)
     return false;
   const auto mantissa = static_cast<Real>(parts.mantissa);
-  value =
-      parts.exponent < 0 ? mantissa / kPowers[-parts.exponent] : mantissa * kPowers[parts.exponent];
+  const auto& power = kPowersOfTen<Real>[static_cast<std::size_t>(std::abs(parts.exponent))];
+  value = parts.exponent < 0 ? mantissa / power : mantissa * power;
   if (parts.negative) value = -value;
   return true;
 }

@@ -45,9 +45,13 @@ constexpr U192 MultiplySmall(const U192& a, std::uint64_t m) {
 constexpr std::array<U192, kMaxPowerOfFive + 1> kPowersOfFive = [] {
   std::array<U192, kMaxPowerOfFive + 1> powers{};
   powers[0] = U192{{1, 0, 0}};
-  for (int q = 1; q <= kMaxPowerOfFive; ++q) powers[q] = MultiplySmall(powers[q - 1], 5);
+  for (std::size_t q = 1; q < powers.size(); ++q) powers[q] = MultiplySmall(powers[q - 1], 5);
   return powers;
 }();
+
+constexpr const U192& PowerOfFive(int q) {
+  return kPowersOfFive[static_cast<std::size_t>(q)];
+}
 
 // Bits [s, s + 64) of a, for 0 <= s < 192.
 std::uint64_t BitsFrom(const U192& a, int s) {
@@ -68,23 +72,23 @@ struct TScaled {
 // division for large values.
 TScaled Scale(std::uint64_t m, int e, int p) {
   const int t = e + p;
-  if (p >= 0 && t >= 0) return {(m * kPowersOfFive[p].w[0]) << t, 0};
+  if (p >= 0 && t >= 0) return {(m * PowerOfFive(p).w[0]) << t, 0};
   if (p >= 0 && p <= kLastPowerIn64Bits) {
     // Here n < 2^87 and the integer part is at least 2^46, so s < 42.
-    const U128 n = static_cast<U128>(m) * kPowersOfFive[p].w[0];
+    const U128 n = static_cast<U128>(m) * PowerOfFive(p).w[0];
     const int s = -t;
     const auto low = static_cast<std::uint64_t>(n) & ((std::uint64_t{1} << s) - 1);
     return {static_cast<std::uint64_t>(n >> s), low << (64 - s)};
   }
   if (p >= 0) {
-    const U192 n = MultiplySmall(kPowersOfFive[p], m);
+    const U192 n = MultiplySmall(PowerOfFive(p), m);
     const int s = -t;
     const std::uint64_t fraction =
         s >= 64 ? BitsFrom(n, s - 64) : (n.w[0] & ((std::uint64_t{1} << s) - 1)) << (64 - s);
     return {BitsFrom(n, s), fraction};
   }
   const U128 numerator = static_cast<U128>(m) << t;
-  const std::uint64_t divisor = kPowersOfFive[-p].w[0];
+  const std::uint64_t divisor = PowerOfFive(-p).w[0];
   const auto remainder = static_cast<std::uint64_t>(numerator % divisor);
   return {static_cast<std::uint64_t>(numerator / divisor),
           static_cast<std::uint64_t>((static_cast<U128>(remainder) << 64) / divisor)};
@@ -185,17 +189,17 @@ const char* ExponentEntry(int exponent) {
 }  // namespace
 
 char* WriteSingleFloatForm(char* out, float value) {
-  if (IsZeroOrNotFinite(value)) return WriteFloatForm(out, value);
+  if (IsZeroOrNotFinite(value)) return WriteFloatForm(out, static_cast<double>(value));
   const int exponent = WriteSignAndMantissa(out, value);
-  if (exponent == kUndecided) return WriteFloatForm(out, value);
+  if (exponent == kUndecided) return WriteFloatForm(out, static_cast<double>(value));
   std::memcpy(out + 17, ExponentEntry(exponent), kExponentLength);
   return out + kFloatFormWidth;
 }
 
 char* WriteSingleFloatLine(char* out, float value) {
-  if (IsZeroOrNotFinite(value)) return EndLine(WriteFloatForm(out, value));
+  if (IsZeroOrNotFinite(value)) return EndLine(WriteFloatForm(out, static_cast<double>(value)));
   const int exponent = WriteSignAndMantissa(out, value);
-  if (exponent == kUndecided) return EndLine(WriteFloatForm(out, value));
+  if (exponent == kUndecided) return EndLine(WriteFloatForm(out, static_cast<double>(value)));
   std::memcpy(out + 17, ExponentEntry(exponent), kExponentEntry);
   return out + kFloatFormWidth + kLineEnd.size();
 }

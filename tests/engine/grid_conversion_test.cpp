@@ -42,7 +42,7 @@ std::vector<std::string> BodyLines(const std::string& grid) {
   std::vector<std::string> lines;
   std::istringstream in(grid);
   for (std::string line; std::getline(in, line);) lines.push_back(line.substr(0, line.size() - 1));
-  return {lines.begin() + std::min<std::size_t>(5, lines.size()), lines.end()};
+  return {lines.begin() + std::min<std::ptrdiff_t>(5, std::ssize(lines)), lines.end()};
 }
 
 class GridConversionTest : public ::testing::Test {
@@ -169,7 +169,7 @@ TEST_F(GridConversionTest, LargeContractionCountsAndOrder) {
   ConversionJob.Contract = 3;
   ConversionJob.DataType = dtInteger;
   std::string image(512 * 480 * 2, '\0');
-  for (int row = 1; row <= 480; ++row) {
+  for (std::size_t row = 1; row <= 480; ++row) {
     image[((row - 1) * 512 + 2) * 2] = static_cast<char>(row);  // column 3 holds the row
   }
   Image(image);
@@ -195,7 +195,7 @@ TEST_F(GridConversionTest, RowsWiderThanOneReadConvertLikeNarrowOnes) {
     std::vector<std::string> expected;
     for (std::int32_t row = rows / contract * contract; row >= contract; row -= contract) {
       for (std::int32_t column = contract; column <= columns; column += contract) {
-        const std::size_t index = static_cast<std::size_t>(row - 1) * columns + column - 1;
+        const auto index = static_cast<std::size_t>((row - 1) * columns + column - 1);
         expected.push_back(std::to_string(static_cast<unsigned char>(image[index])));
       }
     }
