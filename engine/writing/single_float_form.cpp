@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <cassert>
 #include <cstdint>
 #include <cstring>
 
@@ -13,10 +14,50 @@ namespace {
 
 using U128 = unsigned __int128;
 
+// IEEE 754 single precision: a sign bit, 8 exponent bits, 23 fraction bits.
+// A value is m * 2^e: a normal one has the hidden bit in m and e = biased
+// exponent - 150; a denormal (biased exponent 0) has e = -149.
+constexpr int kFractionBits = 23;
+constexpr int kSignShift = 31;
+constexpr std::uint32_t kFractionMask = (std::uint32_t{1} << kFractionBits) - 1;
+constexpr std::uint32_t kHiddenBit = std::uint32_t{1} << kFractionBits;
+constexpr std::uint32_t kBiasedExponentMask = 0xFF;
+constexpr std::uint32_t kExponentField = kBiasedExponentMask << kFractionBits;
+constexpr std::uint32_t kMagnitudeBits = ~(std::uint32_t{1} << kSignShift);
+constexpr int kExponentBias = 127;
+constexpr int kNormalOffset = kExponentBias + kFractionBits;
+constexpr int kDenormalExponent = 1 - kNormalOffset;
+
+// The power of two of a finite float's leading bit, smallest denormal to
+// largest normal.
+constexpr int kLowestBinaryExponent = kDenormalExponent;
+constexpr int kHighestBinaryExponent = kExponentBias;
+
+// floor(x * log10(2)) as a multiplication and a shift: 78913 / 2^18 is
+// close enough to log10(2) for -1650 <= x <= 1650.
+constexpr int FloorLog10OfPowerOfTwo(int x) {
+  return (x * 78913) >> 18;
+}
+static_assert(kLowestBinaryExponent >= -1650 && kHighestBinaryExponent <= 1650);
+
+// The form shows 15 significant digits: 10^14 <= digits < 10^15.
+constexpr int kSignificantDigits = 15;
 constexpr std::uint64_t kTen14 = 100'000'000'000'000ULL;
 constexpr std::uint64_t kTen15 = 10 * kTen14;
+
+// The form: the sign position, "d.dddddddddddddd", then the exponent part.
+constexpr std::size_t kExponentAt = 1 + 1 + kSignificantDigits;
+
+// Scaling to 15 digits multiplies by 10^p with p = 14 - k for the decimal
+// exponent k of the leading digit; the smallest denormal needs the largest
+// p, the largest normal the most negative one.
+constexpr int kLargestScale =
+    kSignificantDigits - 1 - FloorLog10OfPowerOfTwo(kLowestBinaryExponent);
+constexpr int kMostNegativeScale =
+    kSignificantDigits - 1 - FloorLog10OfPowerOfTwo(kHighestBinaryExponent);
 constexpr int kMaxPowerOfFive = 63;
-constexpr int kLastPowerIn64Bits = 27;
+constexpr int kLastPowerIn64Bits = 27;  // 5^27 < 2^64 < 5^28
+static_assert(kLargestScale <= kMaxPowerOfFive && -kMostNegativeScale <= kLastPowerIn64Bits);
 
 // Rounding to nearest at 18 digits and then half up to 15 rounds up exactly
 // when the value scaled to 15 integer digits has a fraction of at least
@@ -52,6 +93,8 @@ constexpr std::array<U192, kMaxPowerOfFive + 1> kPowersOfFive = [] {
 constexpr const U192& PowerOfFive(int q) {
   return kPowersOfFive[static_cast<std::size_t>(q)];
 }
+static_assert(PowerOfFive(kLastPowerIn64Bits).w[1] == 0 &&
+              PowerOfFive(kLastPowerIn64Bits + 1).w[1] != 0);
 
 // Bits [s, s + 64) of a, for 0 <= s < 192.
 std::uint64_t BitsFrom(const U192& a, int s) {
@@ -126,11 +169,16 @@ char* WriteMantissa(char* out, std::uint64_t digits) {
 }
 
 // The exponent part, then the line end, of every power of ten a float's
-// leading digit can have ("E-0045\r\n" to "E+0039\r\n"), eight bytes each.
+// leading digit can have ("E-0045\r\n" to "E+0039\r\n"), eight bytes each;
+// the ends allow for the estimate of the exponent and the carry of the
+// rounding.
 constexpr int kLowestExponent = -46;
 constexpr int kHighestExponent = 40;
+static_assert(kLowestExponent <= FloorLog10OfPowerOfTwo(kLowestBinaryExponent));
+static_assert(kHighestExponent >= FloorLog10OfPowerOfTwo(kHighestBinaryExponent) + 2);
 constexpr std::size_t kExponentLength = 6;
 constexpr std::size_t kExponentEntry = kExponentLength + kLineEnd.size();
+static_assert(kExponentAt + kExponentLength == kFloatFormWidth);
 
 constexpr std::size_t kExponentBytes = (kHighestExponent - kLowestExponent + 1) * kExponentEntry;
 
@@ -149,37 +197,36 @@ constexpr std::array<char, kExponentBytes> kExponents = [] {
   return table;
 }();
 
-// Said when 64 bits of fraction cannot decide the rounding (about once in
-// 2^64 values): the general conversion decides then.
-constexpr int kUndecided = -1000;
-
-// The form's 17 leading characters; the exponent is left to the caller.
-// Returns the power of ten of the leading digit, or kUndecided.
+// The form's characters before the exponent part, for a nonzero finite
+// value; returns the power of ten of the leading digit.
 int WriteSignAndMantissa(char* out, float value) {
   const auto bits = std::bit_cast<std::uint32_t>(value);
-  const int biased = static_cast<int>((bits >> 23) & 0xFF);
-  std::uint64_t m = bits & 0x7FFFFF;
-  const int e = biased == 0 ? -149 : biased - 150;
-  if (biased != 0) m |= 0x800000;
+  const int biased = static_cast<int>((bits >> kFractionBits) & kBiasedExponentMask);
+  std::uint64_t m = bits & kFractionMask;
+  const int e = biased == 0 ? kDenormalExponent : biased - kNormalOffset;
+  if (biased != 0) m |= kHiddenBit;
 
   // The decimal exponent k of the leading digit, estimated from the binary
   // one; it can be one too low, never too high.
   const int binaryExponent = e + 63 - std::countl_zero(m);
-  int k = (binaryExponent * 78913) >> 18;
-  TScaled scaled = Scale(m, e, 14 - k);
+  int k = FloorLog10OfPowerOfTwo(binaryExponent);
+  TScaled scaled = Scale(m, e, kSignificantDigits - 1 - k);
   if (scaled.integer >= kTen15) scaled = DivideByTen(scaled), ++k;
-  if (scaled.fraction == kRoundUpFraction) return kUndecided;
+  // At kRoundUpFraction itself 64 bits could not decide the rounding, but no
+  // float lands there: the exhaustive check (float_form_exhaustive) finds
+  // the nearest about 2^34 units of 2^-64 away, on either side.
+  assert(scaled.fraction != kRoundUpFraction);
   std::uint64_t digits15 = scaled.integer + (scaled.fraction > kRoundUpFraction ? 1 : 0);
   if (digits15 == kTen15) digits15 = kTen14, ++k;
 
-  out[0] = (bits >> 31) ? '-' : ' ';
+  out[0] = (bits >> kSignShift) ? '-' : ' ';
   WriteMantissa(out + 1, digits15);
   return k;
 }
 
 bool IsZeroOrNotFinite(float value) {
   const auto bits = std::bit_cast<std::uint32_t>(value);
-  return (bits & 0x7FFFFFFF) == 0 || (bits & 0x7F800000) == 0x7F800000;
+  return (bits & kMagnitudeBits) == 0 || (bits & kExponentField) == kExponentField;
 }
 
 const char* ExponentEntry(int exponent) {
@@ -188,20 +235,11 @@ const char* ExponentEntry(int exponent) {
 
 }  // namespace
 
-char* WriteSingleFloatForm(char* out, float value) {
-  if (IsZeroOrNotFinite(value)) return WriteFloatForm(out, static_cast<double>(value));
-  const int exponent = WriteSignAndMantissa(out, value);
-  if (exponent == kUndecided) return WriteFloatForm(out, static_cast<double>(value));
-  std::memcpy(out + 17, ExponentEntry(exponent), kExponentLength);
-  return out + kFloatFormWidth;
-}
-
 char* WriteSingleFloatLine(char* out, float value) {
   if (IsZeroOrNotFinite(value)) return EndLine(WriteFloatForm(out, static_cast<double>(value)));
   const int exponent = WriteSignAndMantissa(out, value);
-  if (exponent == kUndecided) return EndLine(WriteFloatForm(out, static_cast<double>(value)));
-  std::memcpy(out + 17, ExponentEntry(exponent), kExponentEntry);
-  return out + kFloatFormWidth + kLineEnd.size();
+  std::memcpy(out + kExponentAt, ExponentEntry(exponent), kExponentEntry);
+  return out + kExponentAt + kExponentEntry;
 }
 
 }  // namespace corvamap

@@ -1,6 +1,6 @@
-// Checks the fast single-precision float form against the general one for
+// Checks the fast single-precision float line against the general form for
 // every positive finite float (negatives differ only in the sign position).
-// Takes minutes: run by hand after changing either, not by ctest.
+// Takes minutes: ctest runs it when configured with CORVAMAP_EXHAUSTIVE=ON.
 #include <bit>
 #include <cstdint>
 #include <cstdio>
@@ -15,8 +15,8 @@ int main() {
   for (std::uint32_t bits = 0;; ++bits) {
     const float value = std::bit_cast<float>(bits);
     char general[32], fast[32];
-    const char* generalEnd = corvamap::WriteFloatForm(general, value);
-    const char* fastEnd = corvamap::WriteSingleFloatForm(fast, value);
+    const char* generalEnd = corvamap::EndLine(corvamap::WriteFloatForm(general, value));
+    const char* fastEnd = corvamap::WriteSingleFloatLine(fast, value);
     if (generalEnd - general != fastEnd - fast ||
         std::memcmp(general, fast, static_cast<std::size_t>(fastEnd - fast)) != 0) {
       if (++mismatches <= 20) {

@@ -54,29 +54,36 @@ TEST(FloatForm, HalfUpAppliesToThe18DigitsNotToTheExactValue) {
   EXPECT_EQ(FloatForm(0.1234567890123445), " 1.23456789012344E-0001");
 }
 
-std::string SingleFloatForm(float value) {
-  char out[kFloatFormWidth];
-  return {out, WriteSingleFloatForm(out, value)};
+std::string SingleFloatLine(float value) {
+  char out[kFloatFormWidth + kLineEnd.size()];
+  return {out, WriteSingleFloatLine(out, value)};
 }
 
-// The fast form against the general one; every positive finite float was
-// checked once by float_form_exhaustive.
-TEST(SingleFloatForm, WritesWhatTheGeneralFormWrites) {
+std::string FloatLine(double value) {
+  return FloatForm(value) + std::string(kLineEnd);
+}
+
+// The fast line against the general form; float_form_exhaustive checks
+// every positive finite float. The floats nearest the rounding boundary (a
+// fraction of 0.4995 at 15 digits) are the first two above it, then the
+// first two below.
+TEST(SingleFloatLine, WritesWhatTheGeneralFormWrites) {
   const std::uint32_t edges[] = {
       0x00000000, 0x80000000, 0x00000001, 0x007FFFFF, 0x00800000,  // zeros, denormals
       0x7F7FFFFF, 0xFF7FFFFF, 0x7F800000, 0xFF800000,              // largest, infinities
       0x7FC00000, 0x7F800001, 0xFFC00001,                          // quiet and signaling NaNs
       0x3F800000, 0x3F800080, 0x3DCCCCCD, 0x3E99999A,              // 1, 1+2^-16, 0.1, 0.3
       0x4CBEBC20, 0x5368D4A5, 0x1E3CE508,                          // 1e8, 1e12, 1e-20
+      0x7F6A7129, 0x254D8AEA, 0x14ECF190, 0x169416FA,              // nearest the rounding boundary
   };
   for (std::uint32_t bits : edges) {
     const float value = std::bit_cast<float>(bits);
-    EXPECT_EQ(SingleFloatForm(value), FloatForm(value)) << std::hex << bits;
+    EXPECT_EQ(SingleFloatLine(value), FloatLine(value)) << std::hex << bits;
   }
   std::mt19937 random(11);
   for (int n = 0; n < 1000000; ++n) {
     const float value = std::bit_cast<float>(static_cast<std::uint32_t>(random()));
-    ASSERT_EQ(SingleFloatForm(value), FloatForm(value))
+    ASSERT_EQ(SingleFloatLine(value), FloatLine(value))
         << std::hex << std::bit_cast<std::uint32_t>(value);
   }
 }
