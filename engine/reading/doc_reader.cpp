@@ -7,6 +7,7 @@
 #include "engine/conversion_job.h"
 #include "engine/in_out_result.h"
 #include "engine/message_box.h"
+#include "engine/reading/lower_case.h"
 #include "engine/reading/text_reading.h"
 
 namespace corvamap {
@@ -26,16 +27,18 @@ bool Contains(const std::string& text, const char* word) {
   return text.find(word) != std::string::npos;
 }
 
-std::string ReadTextLine(TTextFile& doc) {
+// The text after the label, in lower case: the type words count in any case
+// ("Byte", "ASCII"), as the boxes themselves write them.
+std::string ReadTypeLine(TTextFile& doc) {
   ReadLabel(doc, kLabelWidth);
-  std::string text = ReadRestOfLine(doc);
+  const std::string text = ReadRestOfLine(doc);
   SkipLine(doc);
   CheckInOut();
-  return text;
+  return LowerCase(text);
 }
 
 void ReadDataType(TTextFile& doc, TConversionJob& job) {
-  const std::string text = ReadTextLine(doc);
+  const std::string text = ReadTypeLine(doc);
   for (const auto& [word, type] : kDataTypeWords) {
     if (Contains(text, word)) {
       job.DataType = type;
@@ -46,7 +49,7 @@ void ReadDataType(TTextFile& doc, TConversionJob& job) {
 }
 
 void ReadFileType(TTextFile& doc, TConversionJob& job) {
-  const std::string text = ReadTextLine(doc);
+  const std::string text = ReadTypeLine(doc);
   if (Contains(text, "packed")) {
     ShowError("Packed Binary not supported");
   } else if (Contains(text, "binary")) {

@@ -12,9 +12,11 @@ namespace corvamap {
 void OpenDocFile(TTextFile& docFile, const std::string& inputBase);
 
 // Reads the first 16 lines of job.InputBase + ".doc", by position, into the
-// job. Format problems are shown with ShowError and reading goes on; raises
-// EInOutError (a missing file reads as not open: code 104, a bad number:
-// code 106) or EOverflow. Fields read before a raise keep their new values.
+// job. The type words (byte, integer, real; packed, binary, ascii) count in
+// any case. Format problems are shown with ShowError and reading goes on;
+// raises EInOutError (a missing file reads as not open: code 104, a bad
+// number: code 106) or EOverflow. Fields read before a raise keep their new
+// values.
 void ReadDocFile(TConversionJob& job);
 
 // The front the shell and the command line call: reads into the

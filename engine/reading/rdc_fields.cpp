@@ -1,5 +1,6 @@
 #include "engine/reading/rdc_fields.h"
 
+#include "engine/reading/lower_case.h"
 #include "engine/reading/text_reading.h"
 
 namespace corvamap {
@@ -17,14 +18,6 @@ std::string_view Trimmed(std::string_view text) {
 }
 
 }  // namespace
-
-std::string LowerCase(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return lower;
-}
 
 TRdcFields TRdcFields::Read(TTextFile& file) {
   TRdcFields fields;

@@ -25,7 +25,4 @@ class TRdcFields {
   std::unordered_map<std::string, std::string> values_;
 };
 
-// ASCII letters in lower case, for comparing header words without case.
-std::string LowerCase(std::string_view text);
-
 }  // namespace corvamap

@@ -139,7 +139,7 @@ TEST_F(CliTest, NumbersAreArgumentsNotOptions) {
 
 TEST_F(CliTest, BoxesAndReportsAreLinesOnStderr) {
   TDocFile unknownType;
-  unknownType.dataType = "Byte";
+  unknownType.dataType = "float";
   const struct {
     const char* name;
     TDocFile doc;

@@ -71,7 +71,7 @@ TEST_F(DocReaderTest, LineEndsOfAnyKindReadAlike) {
   EXPECT_TRUE(boxes_.Texts().empty());
 }
 
-TEST_F(DocReaderTest, TypeWordsAreFoundAnywhereCaseSensitiveFirstWins) {
+TEST_F(DocReaderTest, TypeWordsAreFoundAnywhereInAnyCaseFirstWins) {
   const struct {
     const char* dataType;
     const char* fileType;
@@ -82,7 +82,9 @@ TEST_F(DocReaderTest, TypeWordsAreFoundAnywhereCaseSensitiveFirstWins) {
       {"real", "binary", dtReal, false, {}},
       {"byte integer", "ascii", dtByte, true, {}},
       {"integer real", "ascii binary", dtInteger, false, {}},
-      {"Byte", "Binary", dtInteger, true, {kDataTypeBox, kFileTypeBox}},
+      {"Byte", "Binary", dtByte, false, {}},
+      {"REAL", "ASCII", dtReal, true, {}},
+      {"Byte Integer", "Packed Binary", dtByte, true, {kPackedBox}},
       {"float", "packed binary", dtInteger, true, {kDataTypeBox, kPackedBox}},
   };
   for (const auto& c : cases) {
