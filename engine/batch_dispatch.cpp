@@ -1,6 +1,7 @@
 #include "engine/batch_dispatch.h"
 
 #include "engine/conversion_job.h"
+#include "engine/errors.h"
 #include "engine/grid_conversion.h"
 #include "engine/image_header.h"
 #include "engine/image_layout.h"
@@ -17,20 +18,26 @@ void SetPathsFrom(const std::string& image) {
   ConversionJob.OutputPath = ReplaceExtension(ConversionJob.InputBase, ".grd");
 }
 
+// A batch run has no one to judge a type box: it stops there, before the
+// range arguments are read and before the grid is made.
+void ReadImageHeaderOrStop() {
+  if (!ReadImageHeader()) throw ETypeNotUnderstood();
+}
+
 }  // namespace
 
 bool RunBatchDispatch(const std::vector<std::string>& arguments) {
   TConversionJob& job = ConversionJob;
   if (arguments.size() == 1) {
     SetPathsFrom(arguments[0]);
-    ReadImageHeader();
+    ReadImageHeaderOrStop();
     job.Contract = 1;
     ConvertGrid();
     return true;
   }
   if (arguments.size() == 3) {
     SetPathsFrom(arguments[0]);
-    ReadImageHeader();
+    ReadImageHeaderOrStop();
     job.ValueMin = StoreDouble(ParseLocaleFloat(arguments[1]));
     job.ValueMax = StoreDouble(ParseLocaleFloat(arguments[2]));
     job.Contract = 1;

@@ -39,6 +39,14 @@ class EOutOfMemory : public Exception {
   EOutOfMemory() : Exception("Out of memory") {}
 };
 
+// A batch run stops after a header whose data type or file type was not
+// understood: no one is there to read the box and judge the guess.
+class ETypeNotUnderstood : public Exception {
+ public:
+  ETypeNotUnderstood()
+      : Exception("Nothing converted: the data type or file type is not understood.") {}
+};
+
 // Message of an I/O error code, e.g. 2 "File not found", 104 "I/O error 104".
 std::string InOutErrorMessage(int code);
 

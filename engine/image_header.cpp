@@ -5,17 +5,17 @@
 
 namespace corvamap {
 
-void ReadImageHeader(TConversionJob& job) {
+bool ReadImageHeader(TConversionJob& job) {
   if (job.Layout == ilRdcRst) {
     ReadRdcFile(job);
-    return;
+    return true;
   }
   job.BlankValue.reset();
-  ReadDocFile(job);
+  return ReadDocFile(job);
 }
 
-void ReadImageHeader() {
-  ReadImageHeader(ConversionJob);
+bool ReadImageHeader() {
+  return ReadImageHeader(ConversionJob);
 }
 
 }  // namespace corvamap

@@ -62,7 +62,7 @@ void TForm1::SpeedButton1Click() {
   SetAutoSizedText(Label1, FromEnginePath(FileNamePart(job.InputBase)));
   job.OutputPath = ReplaceExtension(job.InputBase, ".grd");
   SetAutoSizedText(Label2, FromEnginePath(FileNamePart(job.OutputPath)));
-  ReadImageHeader();
+  ReadImageHeader();  // the user has seen any type box and judges; the window goes on
   SetAutoSizedText(Label8, QString::number(job.Columns));
   SetAutoSizedText(Label9, QString::number(job.Rows));
   RealEdit1->SetValue(job.ValueMin);

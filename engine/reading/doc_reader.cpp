@@ -37,28 +37,35 @@ std::string ReadTypeLine(TTextFile& doc) {
   return LowerCase(text);
 }
 
-void ReadDataType(TTextFile& doc, TConversionJob& job) {
+// Each returns whether it understood its line.
+bool ReadDataType(TTextFile& doc, TConversionJob& job) {
   const std::string text = ReadTypeLine(doc);
   for (const auto& [word, type] : kDataTypeWords) {
     if (Contains(text, word)) {
       job.DataType = type;
-      return;
+      return true;
     }
   }
   ShowError("Error: data type should be Byte, Integer, or Real");
+  return false;
 }
 
-void ReadFileType(TTextFile& doc, TConversionJob& job) {
+bool ReadFileType(TTextFile& doc, TConversionJob& job) {
   const std::string text = ReadTypeLine(doc);
   if (Contains(text, "packed")) {
     ShowError("Packed Binary not supported");
-  } else if (Contains(text, "binary")) {
-    job.IsAscii = false;
-  } else if (Contains(text, "ascii")) {
-    job.IsAscii = true;
-  } else {
-    ShowError("File should be Binary or ASCII");
+    return false;
   }
+  if (Contains(text, "binary")) {
+    job.IsAscii = false;
+    return true;
+  }
+  if (Contains(text, "ascii")) {
+    job.IsAscii = true;
+    return true;
+  }
+  ShowError("File should be Binary or ASCII");
+  return false;
 }
 
 void ReadIntegerLine(TTextFile& doc, std::int32_t& field) {
@@ -89,12 +96,12 @@ void OpenDocFile(TTextFile& docFile, const std::string& inputBase) {
   if (IOResult() != 0) ShowError(inputBase + " not found");
 }
 
-void ReadDocFile(TConversionJob& job) {
+bool ReadDocFile(TConversionJob& job) {
   TTextFile doc;
   OpenDocFile(doc, job.InputBase);
   SkipLines(doc, 1);  // title
-  ReadDataType(doc, job);
-  ReadFileType(doc, job);
+  const bool dataTypeUnderstood = ReadDataType(doc, job);
+  const bool fileTypeUnderstood = ReadFileType(doc, job);
   ReadIntegerLine(doc, job.Columns);
   ReadIntegerLine(doc, job.Rows);
   SkipLines(doc, 3);  // reference system, reference units, unit distance
@@ -107,10 +114,11 @@ void ReadDocFile(TConversionJob& job) {
   ReadRealLine(doc, job.ValueMax);
   doc.Close();
   CheckInOut();
+  return dataTypeUnderstood && fileTypeUnderstood;
 }
 
-void ReadDocFile() {
-  ReadDocFile(ConversionJob);
+bool ReadDocFile() {
+  return ReadDocFile(ConversionJob);
 }
 
 }  // namespace corvamap

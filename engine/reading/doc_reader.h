@@ -16,11 +16,13 @@ void OpenDocFile(TTextFile& docFile, const std::string& inputBase);
 // any case. Format problems are shown with ShowError and reading goes on;
 // raises EInOutError (a missing file reads as not open: code 104, a bad
 // number: code 106) or EOverflow. Fields read before a raise keep their new
-// values.
-void ReadDocFile(TConversionJob& job);
+// values. Returns false when the data type or the file type was not
+// understood (its box was shown and the job kept its old value), for callers
+// that have no user to judge that.
+bool ReadDocFile(TConversionJob& job);
 
 // The front the shell and the command line call: reads into the
 // ConversionJob.
-void ReadDocFile();
+bool ReadDocFile();
 
 }  // namespace corvamap

@@ -148,12 +148,13 @@ TEST_F(CliTest, BoxesAndReportsAreLinesOnStderr) {
     const char* err;
     bool gridWritten;
   } cases[] = {
-      {"a box alone does not stop the run",
+      {"a header of unknown type stops the run",
        unknownType,
-       {"dem"},
-       0,
-       "Error: data type should be Byte, Integer, or Real\n",
-       true},
+       {"dem", "x", "y"},
+       1,
+       "Error: data type should be Byte, Integer, or Real\n"
+       "Nothing converted: the data type or file type is not understood.\n",
+       false},
       {"missing doc file", {}, {"nothere.doc"}, 1, "nothere not found\nI/O error 104.\n", false},
       {"bad number",
        {},

@@ -92,5 +92,43 @@ TEST_F(BatchDispatchTest, TheDocFileIsReadBeforeTheNumbersArgument2BeforeArgumen
   EXPECT_EQ(boxes_.Texts(), std::vector<std::string>{dir_ / "nothere not found"});
 }
 
+TEST_F(BatchDispatchTest, AHeaderOfUnknownTypeStopsOnceReadBeforeTheNumbersAndTheGrid) {
+  const struct {
+    const char* dataType;
+    const char* fileType;
+    std::vector<std::string> boxes;
+  } cases[] = {
+      {"float", "binary", {"Error: data type should be Byte, Integer, or Real"}},
+      {"byte", "packed binary", {"Packed Binary not supported"}},
+      {"byte", "text", {"File should be Binary or ASCII"}},
+  };
+  for (const auto& c : cases) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{dir_ / "dem"}, {dir_ / "dem", "x", "y"}}) {
+      TDocFile doc;
+      doc.dataType = c.dataType;
+      doc.fileType = c.fileType;
+      doc.columns = "2";
+      WriteFile(dir_ / "dem.doc", doc.Text());
+      WriteFile(dir_ / "dem.grd", "the old grid");
+      ConversionJob.Contract = 0;
+      TBoxRecorder boxes;
+      try {
+        RunBatchDispatch(arguments);
+        ADD_FAILURE() << c.dataType << " / " << c.fileType << ": no error raised";
+      } catch (const ETypeNotUnderstood& error) {
+        EXPECT_STREQ(error.what(),
+                     "Nothing converted: the data type or file type is not understood.");
+      }
+      EXPECT_EQ(boxes.Texts(), c.boxes);
+      EXPECT_EQ(ConversionJob.Columns, 2) << "the whole header was read";
+      EXPECT_EQ(ConversionJob.Contract, 0);
+      EXPECT_EQ(ReadFile(dir_ / "dem.grd"), "the old grid");
+      EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.Path()), {}), 3)
+          << "no temporary file";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace corvamap

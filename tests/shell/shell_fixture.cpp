@@ -16,9 +16,10 @@ namespace corvamap::testing {
 namespace {
 
 QByteArray DocText(const QString& title, int columns, int rows, const QString& low,
-                   const QString& high) {
+                   const QString& high, const QString& dataType) {
   TDocFile doc;
   doc.title = title.toStdString();
+  doc.dataType = dataType.toStdString();
   doc.columns = std::to_string(columns);
   doc.rows = std::to_string(rows);
   doc.minValue = low.toStdString();
@@ -40,9 +41,10 @@ bool WriteFile(const QString& path, const QByteArray& data) {
 }  // namespace
 
 QString TImageFolder::AddByteImage(const QString& name, int columns, int rows, const QString& low,
-                                   const QString& high) {
+                                   const QString& high, const QString& dataType) {
   const QString base = FilePath(name);
-  if (!WriteFile(base + QStringLiteral(".doc"), DocText(name, columns, rows, low, high)) ||
+  if (!WriteFile(base + QStringLiteral(".doc"),
+                 DocText(name, columns, rows, low, high, dataType)) ||
       !WriteFile(base + QStringLiteral(".img"), NumberedCells(columns * rows))) {
     return {};
   }

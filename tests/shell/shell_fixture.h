@@ -21,8 +21,9 @@ class TImageFolder {
  public:
   // Writes NAME.doc and NAME.img: `columns` x `rows` cells numbered 1, 2, ...
   // row by row, with the value range `low` to `high`. Returns the .img path.
+  // `dataType` is the header's data-type text.
   QString AddByteImage(const QString& name, int columns, int rows, const QString& low = "0",
-                       const QString& high = "255");
+                       const QString& high = "255", const QString& dataType = "byte");
   QString FilePath(const QString& name) const { return dir_.filePath(name); }
 
  private:

@@ -37,7 +37,8 @@ class TestProgram : public QObject {
  private slots:
   void exitStatus_data() {
     QTest::addColumn<TDisplay>("display");
-    QTest::addColumn<QStringList>("arguments");  // "IMAGE": dem.img, "MISSING": missing.img
+    // "IMAGE": dem.img, "MISSING": missing.img, "ODD": odd.img of an unknown data type
+    QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("status");
     QTest::addColumn<bool>("grid");
     QTest::addColumn<QStringList>("errors");  // parts of what goes to stderr
@@ -52,6 +53,11 @@ class TestProgram : public QObject {
     QTest::newRow("no display: failed batch")
         << TDisplay::None << QStringList{"MISSING"} << 1 << false
         << QStringList{"missing not found", "I/O error 104."};
+    QTest::newRow("no display: header of unknown type")
+        << TDisplay::None << QStringList{"ODD"} << 1 << false
+        << QStringList{
+               "Error: data type should be Byte, Integer, or Real\n"
+               "Nothing converted: the data type or file type is not understood.\n"};
     QTest::newRow("no display: interactive")
         << TDisplay::None << none << 2 << false << QStringList{"needs a display"};
     QTest::newRow("no display: two arguments") << TDisplay::None << QStringList{"IMAGE", "1"} << 2
@@ -66,8 +72,10 @@ class TestProgram : public QObject {
     QFETCH(QStringList, errors);
     TImageFolder folder;
     folder.AddByteImage("dem", 3, 2);
+    folder.AddByteImage("odd", 3, 2, "0", "255", "float");
     arguments.replaceInStrings(QStringLiteral("IMAGE"), folder.FilePath("dem.img"));
     arguments.replaceInStrings(QStringLiteral("MISSING"), folder.FilePath("missing.img"));
+    arguments.replaceInStrings(QStringLiteral("ODD"), folder.FilePath("odd.img"));
     QProcess program;
     program.setProcessEnvironment(Environment(display));
     program.start(QStringLiteral(CORVAMAP_PROGRAM), arguments);
@@ -81,6 +89,7 @@ class TestProgram : public QObject {
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), status);
     QCOMPARE(QFile::exists(folder.FilePath("dem.grd")), grid);
+    QVERIFY(!QFile::exists(folder.FilePath("odd.grd")));
     for (const QString& error : errors)
       QVERIFY2(stderrText.contains(error), qPrintable(stderrText));
   }

@@ -64,6 +64,10 @@ class TestStartup : public QObject {
     QTest::newRow("range not a number")
         << QStringList{"<dem.img>", "low", "2"} << Outcome::Failed << noGrid
         << QStringList{"'low' is not a valid floating point value."};
+    QTest::newRow("header of unknown type")
+        << QStringList{"<odd.img>", "low", "2"} << Outcome::Failed << noGrid
+        << QStringList{"Error: data type should be Byte, Integer, or Real",
+                       "Nothing converted: the data type or file type is not understood."};
   }
 
   void batchDispatch() {
@@ -73,10 +77,12 @@ class TestStartup : public QObject {
     QFETCH(QStringList, boxes);
     TImageFolder folder;
     folder.AddByteImage("dem", 3, 2);
+    folder.AddByteImage("odd", 3, 2, "0", "255", "float");
     TQtBoxRecorder recorded;
     TForm1 form(Arguments(arguments, folder));
     QVERIFY(form.BatchOutcome() == outcome);
     QCOMPARE(QFile::exists(folder.FilePath("dem.grd")), !range.isNull());
+    QVERIFY(!QFile::exists(folder.FilePath("odd.grd")));
     if (!range.isNull()) QCOMPARE(ReadLines(folder.FilePath("dem.grd")).value(4), range);
     for (QString& box : boxes) box = Expand(box, folder);
     QCOMPARE(recorded.Texts(), boxes);

@@ -73,6 +73,17 @@ class TestWindowHandlers : public QObject {
     QCOMPARE(boxes.Texts(), QStringList());
   }
 
+  void anInputOfUnknownTypeShowsTheBoxAndTheWindowGoesOn() {
+    TImageFolder folder;
+    TQtBoxRecorder boxes;
+    TDialogScript dialogs;
+    dialogs.Choose(folder.AddByteImage("odd", 3, 2, "-15", "300", "float"));
+    TForm1 form;
+    Click(form, "SpeedButton1");
+    QCOMPARE(boxes.Texts(), QStringList{"Error: data type should be Byte, Integer, or Real"});
+    QCOMPARE(Shown(form), QStringList({"odd", "odd.grd", "3", "2", "-15", "300"}));
+  }
+
   void chooseEitherLayout_data() {
     QTest::addColumn<QString>("extension");
     QTest::addColumn<QStringList>("shown");

@@ -45,7 +45,7 @@ TEST_F(DocReaderTest, ReadsEveryFieldByPosition) {
   doc.minValue = "-32768 m";
   doc.maxValue = "1E308";
   Write(doc.Text());
-  ReadDocFile();
+  EXPECT_TRUE(ReadDocFile());
   const TConversionJob& job = ConversionJob;
   EXPECT_EQ(job.DataType, dtInteger);
   EXPECT_TRUE(job.IsAscii);
@@ -95,7 +95,8 @@ TEST_F(DocReaderTest, TypeWordsAreFoundAnywhereInAnyCaseFirstWins) {
     doc.dataType = c.dataType;
     doc.fileType = c.fileType;
     Write(doc.Text());
-    ReadDocFile();
+    EXPECT_EQ(ReadDocFile(), c.boxes.empty())
+        << "understood: " << c.dataType << " / " << c.fileType;
     EXPECT_EQ(ConversionJob.DataType, c.expectedType) << c.dataType;
     EXPECT_EQ(ConversionJob.IsAscii, c.expectedAscii) << c.fileType;
     EXPECT_EQ(boxes.Texts(), c.boxes) << c.dataType << " / " << c.fileType;
@@ -106,7 +107,7 @@ TEST_F(DocReaderTest, ShortOrEmptyFilesZeroTheNumbersWithoutError) {
   ConversionJob.DataType = dtReal;
   ConversionJob.XMin = ConversionJob.ValueMax = 7;
   Write("");
-  ReadDocFile();
+  EXPECT_FALSE(ReadDocFile());
   EXPECT_EQ(boxes_.Texts(), (std::vector<std::string>{kDataTypeBox, kFileTypeBox}));
   EXPECT_EQ(ConversionJob.DataType, dtReal);
   EXPECT_EQ(ConversionJob.Columns, 0);
