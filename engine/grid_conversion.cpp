@@ -58,7 +58,9 @@ void WriteHeader(const TConversionJob& job, TGridWriter& grid) {
 template <typename Cell>
 void ConvertBinary(const TConversionJob& job, TGridFiles& files) {
   const TGridShape shape = CheckedShape(job);
-  if (shape.Cells() > 0) files.binaryImage.RequireSize(shape.Cells() * std::int64_t{sizeof(Cell)});
+  if (shape.Cells() > 0) {
+    files.binaryImage.RequireRecords(shape.Cells(), std::int64_t{sizeof(Cell)});
+  }
   WriteHeader(job, files.grid);
   WriteBinaryBody<Cell>(shape, files.binaryImage, files.grid);
 }

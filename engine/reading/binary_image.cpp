@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <limits>
 
 #include "engine/errors.h"
 #include "engine/in_out_result.h"
@@ -11,16 +12,26 @@
 
 namespace corvamap {
 
+namespace {
+
+[[noreturn]] void RaiseFromErrno() {
+  throw EInOutError(InOutCodeFromErrno(errno, FileAccess::ReadWrite));
+}
+
+}  // namespace
+
 void TBinaryImage::OpenToRead(const std::string& path) {
   fd_ = corvamap::OpenToRead(path);
 }
 
-void TBinaryImage::RequireSize(std::int64_t bytes) const {
+void TBinaryImage::RequireRecords(std::int64_t count, std::int64_t size) const {
   if (!fd_.IsOpen()) throw EInOutError(kFileNotOpen);
-  struct stat info {};
-  if (::fstat(fd_.Get(), &info) != 0) {
-    throw EInOutError(InOutCodeFromErrno(errno, FileAccess::ReadWrite));
+  if (count > std::numeric_limits<std::int64_t>::max() / size) {
+    throw EInOutError(kReadBeyondEndOfFile);
   }
+  const std::int64_t bytes = count * size;
+  struct stat info {};
+  if (::fstat(fd_.Get(), &info) != 0) RaiseFromErrno();
   // Devices and pipes report no size; their reads find a short image.
   if (S_ISREG(info.st_mode) && info.st_size < bytes) throw EInOutError(kReadBeyondEndOfFile);
 }
@@ -32,7 +43,7 @@ void TBinaryImage::ReadAt(std::int64_t offset, void* data, std::size_t length) c
     const ssize_t got = ::pread(fd_.Get(), out, length, offset);
     if (got < 0) {
       if (errno == EINTR) continue;
-      throw EInOutError(InOutCodeFromErrno(errno, FileAccess::ReadWrite));
+      RaiseFromErrno();
     }
     if (got == 0) throw EInOutError(kReadBeyondEndOfFile);
     out += got;

@@ -16,8 +16,9 @@ class TBinaryImage {
   void OpenToRead(const std::string& path);
   bool IsOpen() const { return fd_.IsOpen(); }
 
-  // Raises 103 when not open and 100 when the file is shorter than `bytes`.
-  void RequireSize(std::int64_t bytes) const;
+  // Raises 103 when not open and 100 when the image holds fewer than
+  // `count` records of `size` bytes, a count no file can hold included.
+  void RequireRecords(std::int64_t count, std::int64_t size) const;
 
   // Reads `length` bytes at `offset`; raises 100 on a short read.
   void ReadAt(std::int64_t offset, void* data, std::size_t length) const;

@@ -241,6 +241,13 @@ TEST_F(GridConversionTest, FailuresLeaveAnExistingGridAsItWasAndNoPartialFile) {
        [](TConversionJob& j, const TTempDir&) { j.Rows = 3; },
        "Read beyond end of file",
        {}},
+      {"real image whose size overflows 64 bits",
+       [](TConversionJob& j, const TTempDir&) {
+         j.DataType = dtReal;
+         j.Columns = j.Rows = 2147483647;
+       },
+       "Read beyond end of file",
+       {}},
       {"ascii text that is not a number",
        [](TConversionJob& j, const TTempDir& d) {
          j.IsAscii = true;
@@ -270,6 +277,7 @@ TEST_F(GridConversionTest, FailuresLeaveAnExistingGridAsItWasAndNoPartialFile) {
   };
   for (const auto& c : cases) {
     ConversionJob.Rows = 2;
+    ConversionJob.DataType = dtByte;
     ConversionJob.IsAscii = false;
     ConversionJob.Columns = 3;
     Image(Bytes({10, 20, 30, 40, 50, 60}));
