@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <limits>
 
 #include "engine/errors.h"
@@ -13,6 +15,10 @@
 namespace corvamap {
 
 namespace {
+
+// A held image grows by this much at least, so a pipe that ends early never
+// costs memory for what its header promised.
+constexpr std::size_t kHeldGrowth = std::size_t{1} << 20;
 
 [[noreturn]] void RaiseFromErrno() {
   throw EInOutError(InOutCodeFromErrno(errno, FileAccess::ReadWrite));
@@ -24,20 +30,51 @@ void TBinaryImage::OpenToRead(const std::string& path) {
   fd_ = corvamap::OpenToRead(path);
 }
 
-void TBinaryImage::RequireRecords(std::int64_t count, std::int64_t size) const {
+void TBinaryImage::RequireRecords(std::int64_t count, std::int64_t size) {
   if (!fd_.IsOpen()) throw EInOutError(kFileNotOpen);
   if (count > std::numeric_limits<std::int64_t>::max() / size) {
     throw EInOutError(kReadBeyondEndOfFile);
   }
   const std::int64_t bytes = count * size;
+  if (::lseek(fd_.Get(), 0, SEEK_CUR) < 0) {
+    if (errno != ESPIPE) RaiseFromErrno();
+    ReadInOrder(bytes);
+    return;
+  }
   struct stat info {};
   if (::fstat(fd_.Get(), &info) != 0) RaiseFromErrno();
-  // Devices and pipes report no size; their reads find a short image.
+  // Devices report no size; their reads find a short image.
   if (S_ISREG(info.st_mode) && info.st_size < bytes) throw EInOutError(kReadBeyondEndOfFile);
+}
+
+void TBinaryImage::ReadInOrder(std::int64_t bytes) {
+  const auto wanted = static_cast<std::size_t>(bytes);
+  while (bytes_.size() < wanted) {
+    const std::size_t done = bytes_.size();
+    bytes_.resize(done + std::min(wanted - done, std::max(done, kHeldGrowth)));
+    for (std::size_t at = done; at < bytes_.size();) {
+      const ssize_t got = ::read(fd_.Get(), bytes_.data() + at, bytes_.size() - at);
+      if (got < 0) {
+        if (errno == EINTR) continue;
+        RaiseFromErrno();
+      }
+      if (got == 0) throw EInOutError(kReadBeyondEndOfFile);
+      at += static_cast<std::size_t>(got);
+    }
+  }
+  held_ = true;
 }
 
 void TBinaryImage::ReadAt(std::int64_t offset, void* data, std::size_t length) const {
   if (!fd_.IsOpen()) throw EInOutError(kFileNotOpen);
+  if (held_) {
+    const auto start = static_cast<std::size_t>(offset);
+    if (start > bytes_.size() || length > bytes_.size() - start) {
+      throw EInOutError(kReadBeyondEndOfFile);
+    }
+    std::memcpy(data, bytes_.data() + start, length);
+    return;
+  }
   auto* out = static_cast<char*>(data);
   while (length > 0) {
     const ssize_t got = ::pread(fd_.Get(), out, length, offset);
@@ -58,6 +95,8 @@ void TBinaryImage::Close() {
     return;
   }
   fd_.Close();
+  held_ = false;
+  bytes_ = {};
 }
 
 }  // namespace corvamap

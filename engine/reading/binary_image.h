@@ -3,13 +3,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/file_descriptor.h"
 
 namespace corvamap {
 
 // A binary image read by rows straight from the file, so its size does not
-// bound what converts. Failures raise EInOutError.
+// bound what converts. An image that cannot be read at offsets (a pipe) is
+// held whole in memory instead. Failures raise EInOutError.
 class TBinaryImage {
  public:
   // Records the mapped I/O code when the image cannot be opened.
@@ -17,17 +19,23 @@ class TBinaryImage {
   bool IsOpen() const { return fd_.IsOpen(); }
 
   // Raises 103 when not open and 100 when the image holds fewer than
-  // `count` records of `size` bytes, a count no file can hold included.
-  void RequireRecords(std::int64_t count, std::int64_t size) const;
+  // `count` records of `size` bytes, a count no file can hold included. An
+  // unseekable image is read here, in order, up to the last record needed.
+  void RequireRecords(std::int64_t count, std::int64_t size);
 
-  // Reads `length` bytes at `offset`; raises 100 on a short read.
+  // Reads `length` bytes at `offset`; raises 100 on a short read. Safe to
+  // call from several threads at once.
   void ReadAt(std::int64_t offset, void* data, std::size_t length) const;
 
   // Records 103 when not open.
   void Close();
 
  private:
+  void ReadInOrder(std::int64_t bytes);
+
   TFileDescriptor fd_;
+  bool held_ = false;
+  std::vector<char> bytes_;  // the image, when held
 };
 
 }  // namespace corvamap

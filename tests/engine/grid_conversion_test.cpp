@@ -1,11 +1,17 @@
 #include "engine/grid_conversion.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <sstream>
+#include <thread>
 
 #include "engine/conversion_job.h"
 #include "engine/errors.h"
@@ -44,6 +50,47 @@ std::vector<std::string> BodyLines(const std::string& grid) {
   for (std::string line; std::getline(in, line);) lines.push_back(line.substr(0, line.size() - 1));
   return {lines.begin() + std::min<std::ptrdiff_t>(5, std::ssize(lines)), lines.end()};
 }
+
+// Feeds `bytes` into a new FIFO at `path` from a thread, once a reader has
+// opened it; a reader that never comes or leaves early does not hold it.
+class TFifoFeeder {
+ public:
+  TFifoFeeder(const std::string& path, std::string bytes) : path_(path), bytes_(std::move(bytes)) {
+    if (::mkfifo(path.c_str(), 0600) != 0) throw std::runtime_error("mkfifo " + path);
+    thread_ = std::thread([this] { Feed(); });
+  }
+  ~TFifoFeeder() {
+    stop_ = true;
+    thread_.join();
+  }
+  TFifoFeeder(const TFifoFeeder&) = delete;
+  TFifoFeeder& operator=(const TFifoFeeder&) = delete;
+
+ private:
+  void Feed() {
+    sigset_t brokenPipe;
+    sigemptyset(&brokenPipe);
+    sigaddset(&brokenPipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &brokenPipe, nullptr);
+    int fd = -1;
+    while (!stop_ && (fd = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK)) < 0) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (fd < 0) return;
+    ::fcntl(fd, F_SETFL, 0);
+    for (std::size_t at = 0; at < bytes_.size();) {
+      const ssize_t written = ::write(fd, bytes_.data() + at, bytes_.size() - at);
+      if (written <= 0) break;
+      at += static_cast<std::size_t>(written);
+    }
+    ::close(fd);
+  }
+
+  std::string path_;
+  std::string bytes_;
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
 
 class GridConversionTest : public ::testing::Test {
  protected:
@@ -201,6 +248,54 @@ TEST_F(GridConversionTest, RowsWiderThanOneReadConvertLikeNarrowOnes) {
     }
     EXPECT_TRUE(Body() == expected) << "contract " << contract;
   }
+}
+
+TEST_F(GridConversionTest, APipedBinaryImageConvertsAsTheFileDoes) {
+  const struct {
+    TDataType type;
+    std::int32_t columns;
+    std::int32_t rows;
+    std::int32_t contract;
+  } cases[] = {
+      {dtByte, 1030, 1024, 1},  // more than one step of the held image's growth
+      {dtInteger, 64, 48, 2},
+      {dtReal, 64, 48, 1},
+  };
+  for (const auto& c : cases) {
+    TConversionJob& job = ConversionJob;
+    job.DataType = c.type;
+    job.Columns = c.columns;
+    job.Rows = c.rows;
+    job.Contract = c.contract;
+    // Every fourth byte 0x41 keeps each real record finite.
+    std::string image(static_cast<std::size_t>(c.columns) * c.rows * 4, '\0');
+    for (std::size_t i = 0; i < image.size(); ++i) {
+      image[i] = static_cast<char>(i % 4 == 3 ? 0x41 : i * 7 % 251);
+    }
+    Image(image);
+    ConvertGrid();
+    const std::string fromFile = Grid();
+    std::filesystem::remove(dir_ / "dem.img");
+    std::filesystem::remove(dir_ / "dem.grd");
+    {
+      const TFifoFeeder feeder(dir_ / "dem.img", image);
+      ConvertGrid();
+    }
+    EXPECT_TRUE(Grid() == fromFile) << "type " << int(c.type);
+    std::filesystem::remove(dir_ / "dem.img");
+  }
+
+  WriteFile(dir_ / "dem.grd", "the old grid");
+  const TFifoFeeder feeder(dir_ / "dem.img", "short");
+  try {
+    ConvertGrid();
+    FAIL() << "no error raised";
+  } catch (const EInOutError& error) {
+    EXPECT_EQ(error.ErrorCode, 100);
+  }
+  EXPECT_EQ(Grid(), "the old grid");
+  EXPECT_TRUE(OnlyFilesAre({"dem.img", "dem.grd"}));
+  EXPECT_TRUE(boxes_.Texts().empty());
 }
 
 struct FailureCase {
