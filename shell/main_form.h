@@ -66,30 +66,31 @@ class TForm1 : public QWidget {
             [this, handler] { RunReportingErrors([this, handler] { (this->*handler)(); }); });
   }
 
-  QFrame* Panel1 = nullptr;
-  QToolButton* SpeedButton1 = nullptr;
-  QLabel* Label1 = nullptr;
-  QToolButton* SpeedButton2 = nullptr;
-  QLabel* Label2 = nullptr;
-  QFrame* Panel2 = nullptr;
-  QLabel* Label3 = nullptr;
-  QLabel* Label4 = nullptr;
-  QLabel* Label7 = nullptr;
-  QLabel* Label8 = nullptr;
-  QLabel* Label9 = nullptr;
-  TSpinEdit* SpinEdit1 = nullptr;
-  QFrame* Panel3 = nullptr;
-  QLabel* Label5 = nullptr;
-  QLabel* Label6 = nullptr;
-  TRealEdit* RealEdit1 = nullptr;
-  TRealEdit* RealEdit2 = nullptr;
-  QFrame* Panel4 = nullptr;
-  QToolButton* SpeedButton3 = nullptr;
-  QPushButton* BitBtn1 = nullptr;
-  QPushButton* BitBtn2 = nullptr;
+  // The controls keep the old program's numbered names.
+  QFrame* Panel1 = nullptr;             // the files
+  QToolButton* SpeedButton1 = nullptr;  // open: choose the image
+  QLabel* Label1 = nullptr;             // the image's name
+  QToolButton* SpeedButton2 = nullptr;  // save: choose another grid name
+  QLabel* Label2 = nullptr;             // the grid's name
+  QFrame* Panel2 = nullptr;             // size and contraction
+  QLabel* Label3 = nullptr;             // "Colums", caption of Label8
+  QLabel* Label4 = nullptr;             // "Rows", caption of Label9
+  QLabel* Label7 = nullptr;             // "Contract", caption of SpinEdit1
+  QLabel* Label8 = nullptr;             // number of columns, divided by the factor
+  QLabel* Label9 = nullptr;             // number of rows, divided by the factor
+  TSpinEdit* SpinEdit1 = nullptr;       // contraction factor, 1 to 100
+  QFrame* Panel3 = nullptr;             // value range
+  QLabel* Label5 = nullptr;             // "Min. value", caption of RealEdit1
+  QLabel* Label6 = nullptr;             // "Max. value", caption of RealEdit2
+  TRealEdit* RealEdit1 = nullptr;       // lowest value of the grid header
+  TRealEdit* RealEdit2 = nullptr;       // highest value of the grid header
+  QFrame* Panel4 = nullptr;             // actions
+  QToolButton* SpeedButton3 = nullptr;  // "?": help
+  QPushButton* BitBtn1 = nullptr;       // Convert, the default button
+  QPushButton* BitBtn2 = nullptr;       // Close
 
-  TFileDialog OpenDialog1;
-  TFileDialog SaveDialog1;
+  TFileDialog OpenDialog1;  // for SpeedButton1
+  TFileDialog SaveDialog1;  // for SpeedButton2
   TBatchOutcome batchOutcome_ = TBatchOutcome::None;
   bool outerSizeFitted_ = false;
 };
