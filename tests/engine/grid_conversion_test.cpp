@@ -268,7 +268,8 @@ TEST_F(GridConversionTest, APipedBinaryImageConvertsAsTheFileDoes) {
     job.Rows = c.rows;
     job.Contract = c.contract;
     // Every fourth byte 0x41 keeps each real record finite.
-    std::string image(static_cast<std::size_t>(c.columns) * static_cast<std::size_t>(c.rows) * 4, '\0');
+    std::string image(static_cast<std::size_t>(c.columns) * static_cast<std::size_t>(c.rows) * 4,
+                      '\0');
     for (std::size_t i = 0; i < image.size(); ++i) {
       image[i] = static_cast<char>(i % 4 == 3 ? 0x41 : i * 7 % 251);
     }
