@@ -1,9 +1,10 @@
-// corvamap-cli: converts an IDRISI image into a Surfer ASCII grid.
+// corvamap-cli: converts an IDRISI image into a Surfer grid.
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "engine/batch_dispatch.h"
+#include "cli/cli_conversion.h"
+#include "cli/options.h"
 #include "engine/exit_status.h"
 #include "engine/locale_float.h"
 #include "engine/message_box.h"
@@ -15,28 +16,45 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: corvamap-cli IMAGE [MIN MAX]\n"
+    "Usage: corvamap-cli IMAGE [MIN MAX] [OPTION]...\n"
     "Converts the IDRISI image IMAGE (its .doc and .img files; any extension\n"
-    "is dropped) into a Surfer ASCII grid named after it with the extension\n"
-    ".grd, in the image's folder. MIN and MAX replace the value range of the\n"
-    ".doc file in the grid header; they use the locale's decimal separator.\n"
-    "\n"
-    "  -h, --help   show this help and exit\n"
-    "  --version    show the version and exit\n"
+    "is dropped) into a Surfer grid named after it with the extension .grd,\n"
+    "in the image's folder. MIN and MAX replace the value range of the .doc\n"
+    "file in the grid header; they use the locale's decimal separator.\n"
+    "Options may stand anywhere before --; -5 and -.5 are values.\n"
+    "\n";
+
+constexpr const char* kExitStatuses =
     "\n"
     "Exit status: 0 converted, 1 the conversion failed, 2 wrong arguments.\n";
 
-int Convert(const std::vector<std::string>& arguments) {
-  corvamap::TakeDecimalSeparatorFromEnvironment();
+void PrintUsage(std::FILE* stream) {
+  std::fputs(kUsage, stream);
+  std::fputs(corvamap::OptionHelp().c_str(), stream);
+  std::fputs(kExitStatuses, stream);
+}
+
+int UsageError(const corvamap::TUsageError& error) {
+  if (*error.what()) std::fprintf(stderr, "corvamap-cli: %s\n", error.what());
+  PrintUsage(stderr);
+  return corvamap::kExitUsage;
+}
+
+int Convert(const corvamap::TCliOptions& options) {
   corvamap::TProgressLine progress;
   corvamap::SetProgressHook([&](double fraction) { progress.Show(fraction); });
   corvamap::SetMessageBoxHook([&](const corvamap::MessageBox& box) {
     progress.Clear();
     std::fprintf(stderr, "%s\n", box.Text.c_str());
   });
-  const bool converted =
-      corvamap::RunReportingErrors([&] { corvamap::RunBatchDispatch(arguments); });
-  return converted ? corvamap::kExitSuccess : corvamap::kExitFailed;
+  try {
+    const bool converted =
+        corvamap::RunReportingErrors([&] { corvamap::RunCliConversion(options); });
+    return converted ? corvamap::kExitSuccess : corvamap::kExitFailed;
+  } catch (const corvamap::TUsageError& error) {
+    progress.Clear();
+    return UsageError(error);
+  }
 }
 
 }  // namespace
@@ -44,17 +62,20 @@ int Convert(const std::vector<std::string>& arguments) {
 int main(int argc, char** argv) {
   corvamap::InstallInterruptCleanup();
   const std::vector<std::string> arguments(argv + 1, argv + argc);
-  if (arguments.size() == 1 && (arguments[0] == "-h" || arguments[0] == "--help")) {
-    std::fputs(kUsage, stdout);
+  corvamap::TakeDecimalSeparatorFromEnvironment();
+  corvamap::TCliOptions options;
+  try {
+    options = corvamap::ParseOptions(arguments);
+  } catch (const corvamap::TUsageError& error) {
+    return UsageError(error);
+  }
+  if (options.help) {
+    PrintUsage(stdout);
     return corvamap::kExitSuccess;
   }
-  if (arguments.size() == 1 && arguments[0] == "--version") {
+  if (options.version) {
     std::puts("corvamap-cli " CORVAMAP_VERSION);
     return corvamap::kExitSuccess;
   }
-  if (arguments.size() != 1 && arguments.size() != 3) {
-    std::fputs(kUsage, stderr);
-    return corvamap::kExitUsage;
-  }
-  return Convert(arguments);
+  return Convert(options);
 }

@@ -17,8 +17,9 @@ enum TGridFormat : std::uint8_t { gfAscii = 0, gfSurfer6 = 1, gfSurfer7 = 2 };
 // One instance lives for the whole run; it starts zero and is never reset,
 // so each field keeps its value until something writes it again.
 struct TConversionJob {
-  std::string InputBase;   // input path without extension
-  std::string OutputPath;  // grid file to write
+  std::string InputBase;        // input path without extension
+  std::string OutputPath;       // grid file to write
+  bool OutputToStdout = false;  // the grid goes to standard output instead
   double ValueMin = 0;
   double ValueMax = 0;
   std::int32_t Columns = 0;

@@ -1,10 +1,14 @@
 #include "engine/grid_body.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <limits>
 #include <type_traits>
 #include <vector>
 
 #include "engine/progress.h"
+#include "engine/writing/grid_header.h"
 #include "engine/writing/integer_lines.h"
 #include "engine/writing/number_forms.h"
 #include "engine/writing/ordered_blocks.h"
@@ -18,25 +22,106 @@ constexpr std::size_t kBlockBytes = std::size_t{2} << 20;
 // Image cells read at once: bounds memory for wide images.
 constexpr std::int64_t kChunkCells = std::int64_t{1} << 18;
 
-// Room one cell's line may take in a block buffer: a slot of the integer
-// line table, or a float form and the line end.
-template <typename Cell>
-constexpr std::size_t kCellLineRoom = TIntegerLines::kSlot;
-template <>
-constexpr std::size_t kCellLineRoom<float> = 32;
-static_assert(kCellLineRoom<float> >= kFloatFormWidth + kLineEnd.size());
+// What a blank cell is written as.
+struct TBlankBytes {
+  std::array<char, 32> bytes;
+  std::size_t length;
+};
 
-// Writes one cell's line; made once per block, used for every cell.
+// The cell writers: each writes one cell at `out` and returns the end,
+// needing kRoom bytes of room. Small; copied into the loop that uses them.
+
+// The ASCII grid's line of a cell.
 template <typename Cell>
-struct TCellWriter {
+struct TAsciiCell {
+  static constexpr std::size_t kRoom = TIntegerLines::kSlot;
   const TIntegerLines& lines =
       std::is_same_v<Cell, std::uint8_t> ? TIntegerLines::Bytes() : TIntegerLines::Integers();
   char* operator()(char* out, Cell value) const { return lines.Write(out, value); }
 };
 template <>
-struct TCellWriter<float> {
+struct TAsciiCell<float> {
+  static constexpr std::size_t kRoom = 32;
+  static_assert(kRoom >= kFloatFormWidth + kLineEnd.size());
   char* operator()(char* out, float value) const { return WriteSingleFloatLine(out, value); }
 };
+
+// The blanking value in float form, in every ASCII grid.
+TBlankBytes AsciiBlank() {
+  TBlankBytes blank{};
+  blank.length = static_cast<std::size_t>(EndLine(WriteFloatForm(blank.bytes.data(), kBlankValue)) -
+                                          blank.bytes.data());
+  return blank;
+}
+
+// A binary grid's value of a cell, exact for every cell type.
+template <typename Cell, typename Value>
+struct TBinaryCell {
+  static constexpr std::size_t kRoom = sizeof(Value);
+  char* operator()(char* out, Cell cell) const {
+    const auto value = static_cast<Value>(cell);
+    std::memcpy(out, &value, sizeof value);
+    return out + sizeof value;
+  }
+};
+
+template <typename Value>
+TBlankBytes BinaryBlank() {
+  TBlankBytes blank{};
+  const auto value = static_cast<Value>(kBlankValue);
+  std::memcpy(blank.bytes.data(), &value, sizeof value);
+  blank.length = sizeof value;
+  return blank;
+}
+
+// Writes the blank instead of the cells equal to `blank`.
+template <typename Cell, typename Write>
+struct TBlanking {
+  static constexpr std::size_t kRoom = std::max(Write::kRoom, sizeof(TBlankBytes::bytes));
+  Write write;
+  Cell blank;
+  TBlankBytes blankBytes;
+  char* operator()(char* out, Cell value) const {
+    if (value != blank) return write(out, value);
+    std::memcpy(out, blankBytes.bytes.data(), blankBytes.length);
+    return out + blankBytes.length;
+  }
+};
+
+// The blank value as a cell; none when the cells cannot hold it.
+template <typename Cell>
+std::optional<Cell> BlankCell(std::optional<double> blank) {
+  using Limits = std::numeric_limits<Cell>;
+  if (!blank || !(*blank >= static_cast<double>(Limits::lowest()) &&
+                  *blank <= static_cast<double>(Limits::max()))) {
+    return std::nullopt;
+  }
+  const auto cell = static_cast<Cell>(*blank);
+  if (Limits::is_integer && static_cast<double>(cell) != *blank) return std::nullopt;
+  return cell;
+}
+
+template <typename Cell, typename Write, typename Body>
+void WithBlanks(const Write& write, std::optional<Cell> blank, const TBlankBytes& bytes,
+                Body body) {
+  if (blank) return body(TBlanking<Cell, Write>{write, *blank, bytes});
+  body(write);
+}
+
+// Calls body(writer) with the cell writer of the form, chosen once here so
+// the loops that write cells test nothing else.
+template <typename Cell, typename Body>
+void WithCellWriter(const TBodyForm& form, Body body) {
+  const std::optional<Cell> blank = BlankCell<Cell>(form.blank);
+  switch (form.format) {
+    case gfAscii:
+      return WithBlanks(TAsciiCell<Cell>{}, blank, AsciiBlank(), body);
+    case gfSurfer6:
+      return WithBlanks(TBinaryCell<Cell, float>{}, blank, BinaryBlank<float>(), body);
+    case gfSurfer7:
+      return WithBlanks(TBinaryCell<Cell, double>{}, blank, BinaryBlank<double>(), body);
+  }
+}
 
 // The body as a sequence of kept cells in output order, cut into blocks.
 struct TBodyLayout {
@@ -73,10 +158,12 @@ struct TBodyLayout {
   std::int64_t cellsPerBlock;
 };
 
-// Writes `count` cells, `stride` apart.
-template <typename Cell>
-char* WriteKept(char* out, const Cell* cells, std::int64_t count, std::int64_t stride) {
-  const TCellWriter<Cell> write;
+// Writes `count` cells, `stride` apart. The writer is copied here, so the
+// loop keeps it in registers whatever the output bytes may alias.
+template <typename Cell, typename Write>
+char* WriteKept(char* out, const Cell* cells, std::int64_t count, std::int64_t stride,
+                const Write& writer) {
+  const Write write = writer;
   for (std::int64_t k = 0; k < count; ++k) out = write(out, cells[k * stride]);
   return out;
 }
@@ -90,10 +177,13 @@ class TImageReader {
   TImageReader(const TBodyLayout& layout, const TBinaryImage& image)
       : layout_(layout), image_(image) {}
 
-  char* FormatPiece(char* out, std::int64_t row, std::int64_t firstKept, std::int64_t endKept) {
+  // Calls visit(cells, count, stride) for the kept cells of a row piece, in
+  // order.
+  template <typename Visit>
+  void VisitPiece(std::int64_t row, std::int64_t firstKept, std::int64_t endKept, Visit visit) {
     const std::int64_t columns = layout_.shape.columns;
     if (layout_.shape.contract == 1 && columns <= kChunkCells) {
-      return WriteKept(out, WindowRow(row) + firstKept, endKept - firstKept, 1);
+      return visit(WindowRow(row) + firstKept, endKept - firstKept, std::int64_t{1});
     }
     const std::int64_t contract = layout_.shape.contract;
     const std::int64_t keptPerChunk = std::max<std::int64_t>(1, kChunkCells / contract);
@@ -101,9 +191,8 @@ class TImageReader {
       const std::int64_t count = std::min(keptPerChunk, endKept - kept);
       const std::int64_t firstCell = (kept + 1) * contract - 1;  // from 0
       Read((row - 1) * columns + firstCell, (count - 1) * contract + 1);
-      out = WriteKept(out, cells_.data(), count, contract);
+      visit(cells_.data(), count, contract);
     }
-    return out;
   }
 
  private:
@@ -131,6 +220,18 @@ class TImageReader {
   std::int64_t windowRows_ = 0;
 };
 
+// Calls visit(cells, count, stride) for the kept cells of a block of an
+// image in memory, in order.
+template <typename Visit>
+void VisitMatrixBlock(const TBodyLayout& layout, const float* cells, std::int64_t block,
+                      Visit visit) {
+  const TGridShape& shape = layout.shape;
+  layout.ForEachRowPiece(block, [&](std::int64_t row, std::int64_t first, std::int64_t end) {
+    const float* rowCells = cells + (row - 1) * shape.columns;
+    visit(rowCells + (first + 1) * shape.contract - 1, end - first, shape.contract);
+  });
+}
+
 void WriteBlocks(const TBodyLayout& layout, std::size_t lineRoom, int workers,
                  const TFormatBlock& format, TGridWriter& grid) {
   const std::int64_t blocks = layout.Blocks();
@@ -144,43 +245,134 @@ void WriteBlocks(const TBodyLayout& layout, std::size_t lineRoom, int workers,
       });
 }
 
+// The smallest and largest of the cells added, NaN left out.
+template <typename Cell>
+class TCellRange {
+ public:
+  void Add(const Cell* cells, std::int64_t count, std::int64_t stride, std::optional<Cell> blank) {
+    if (blank) return AddKept(cells, count, stride, [b = *blank](Cell v) { return v != b; });
+    AddKept(cells, count, stride, [](Cell) { return true; });
+  }
+
+  // The blanking value for both ends when no cell was added.
+  TValueRange Range() const {
+    if (!(low_ <= high_)) return {kBlankValue, kBlankValue};
+    return {static_cast<double>(low_), static_cast<double>(high_)};
+  }
+
+ private:
+  using Limits = std::numeric_limits<Cell>;
+
+  template <typename Keep>
+  void AddKept(const Cell* cells, std::int64_t count, std::int64_t stride, Keep keep) {
+    Cell low = low_, high = high_;
+    for (std::int64_t k = 0; k < count; ++k) {
+      const Cell value = cells[k * stride];
+      if (!keep(value)) continue;
+      low = value < low ? value : low;
+      high = high < value ? value : high;
+    }
+    low_ = low;
+    high_ = high;
+  }
+
+  Cell low_ = Limits::has_infinity ? Limits::infinity() : Limits::max();
+  Cell high_ = Limits::has_infinity ? -Limits::infinity() : Limits::lowest();
+};
+
+// Room that makes a block of the range pass as large as a body block of
+// the shortest lines.
+constexpr std::size_t kRangeRoom = 1;
+
 }  // namespace
 
 template <typename Cell>
-void WriteBinaryBody(const TGridShape& shape, const TBinaryImage& image, TGridWriter& grid) {
-  const TBodyLayout layout(shape, kCellLineRoom<Cell>);
-  const int workers = BlockWorkerCount();
-  std::vector<TImageReader<Cell>> readers(static_cast<std::size_t>(workers),
-                                          TImageReader<Cell>(layout, image));
-  WriteBlocks(
-      layout, kCellLineRoom<Cell>, workers,
-      [&](std::int64_t block, int worker, char* out) {
-        TImageReader<Cell>& reader = readers[static_cast<std::size_t>(worker)];
-        layout.ForEachRowPiece(block, [&](std::int64_t row, std::int64_t first, std::int64_t end) {
-          out = reader.FormatPiece(out, row, first, end);
-        });
-        return out;
-      },
-      grid);
+void WriteBinaryBody(const TGridShape& shape, const TBodyForm& form, const TBinaryImage& image,
+                     TGridWriter& grid) {
+  WithCellWriter<Cell>(form, [&](const auto& write) {
+    using Write = std::decay_t<decltype(write)>;
+    const TBodyLayout layout(shape, Write::kRoom);
+    const int workers = BlockWorkerCount();
+    std::vector<TImageReader<Cell>> readers(static_cast<std::size_t>(workers),
+                                            TImageReader<Cell>(layout, image));
+    WriteBlocks(
+        layout, Write::kRoom, workers,
+        [&](std::int64_t block, int worker, char* out) {
+          TImageReader<Cell>& reader = readers[static_cast<std::size_t>(worker)];
+          layout.ForEachRowPiece(
+              block, [&](std::int64_t row, std::int64_t first, std::int64_t end) {
+                reader.VisitPiece(row, first, end,
+                                  [&](const Cell* cells, std::int64_t count, std::int64_t stride) {
+                                    out = WriteKept(out, cells, count, stride, write);
+                                  });
+              });
+          return out;
+        },
+        grid);
+  });
 }
 
-void WriteMatrixBody(const TGridShape& shape, const float* cells, TGridWriter& grid) {
-  const TBodyLayout layout(shape, kCellLineRoom<float>);
-  WriteBlocks(
-      layout, kCellLineRoom<float>, BlockWorkerCount(),
-      [&](std::int64_t block, int, char* out) {
-        layout.ForEachRowPiece(block, [&](std::int64_t row, std::int64_t first, std::int64_t end) {
-          const float* rowCells = cells + (row - 1) * shape.columns;
-          out = WriteKept(out, rowCells + (first + 1) * shape.contract - 1, end - first,
-                          shape.contract);
-        });
-        return out;
-      },
-      grid);
+void WriteMatrixBody(const TGridShape& shape, const TBodyForm& form, const float* cells,
+                     TGridWriter& grid) {
+  WithCellWriter<float>(form, [&](const auto& write) {
+    using Write = std::decay_t<decltype(write)>;
+    const TBodyLayout layout(shape, Write::kRoom);
+    WriteBlocks(
+        layout, Write::kRoom, BlockWorkerCount(),
+        [&](std::int64_t block, int, char* out) {
+          VisitMatrixBlock(layout, cells, block,
+                           [&](const float* kept, std::int64_t count, std::int64_t stride) {
+                             out = WriteKept(out, kept, count, stride, write);
+                           });
+          return out;
+        },
+        grid);
+  });
 }
 
-template void WriteBinaryBody<std::uint8_t>(const TGridShape&, const TBinaryImage&, TGridWriter&);
-template void WriteBinaryBody<std::int16_t>(const TGridShape&, const TBinaryImage&, TGridWriter&);
-template void WriteBinaryBody<float>(const TGridShape&, const TBinaryImage&, TGridWriter&);
+template <typename Cell>
+TValueRange KeptBinaryCellRange(const TGridShape& shape, std::optional<double> blank,
+                                const TBinaryImage& image) {
+  const TBodyLayout layout(shape, kRangeRoom);
+  const std::optional<Cell> blankCell = BlankCell<Cell>(blank);
+  TImageReader<Cell> reader(layout, image);
+  TCellRange<Cell> range;
+  for (std::int64_t block = 0; block < layout.Blocks(); ++block) {
+    layout.ForEachRowPiece(block, [&](std::int64_t row, std::int64_t first, std::int64_t end) {
+      reader.VisitPiece(row, first, end,
+                        [&](const Cell* cells, std::int64_t count, std::int64_t stride) {
+                          range.Add(cells, count, stride, blankCell);
+                        });
+    });
+  }
+  return range.Range();
+}
+
+TValueRange KeptMatrixCellRange(const TGridShape& shape, std::optional<double> blank,
+                                const float* cells) {
+  const TBodyLayout layout(shape, kRangeRoom);
+  const std::optional<float> blankCell = BlankCell<float>(blank);
+  TCellRange<float> range;
+  for (std::int64_t block = 0; block < layout.Blocks(); ++block) {
+    VisitMatrixBlock(layout, cells, block,
+                     [&](const float* kept, std::int64_t count, std::int64_t stride) {
+                       range.Add(kept, count, stride, blankCell);
+                     });
+  }
+  return range.Range();
+}
+
+template void WriteBinaryBody<std::uint8_t>(const TGridShape&, const TBodyForm&,
+                                            const TBinaryImage&, TGridWriter&);
+template TValueRange KeptBinaryCellRange<std::uint8_t>(const TGridShape&, std::optional<double>,
+                                                       const TBinaryImage&);
+template void WriteBinaryBody<std::int16_t>(const TGridShape&, const TBodyForm&,
+                                            const TBinaryImage&, TGridWriter&);
+template TValueRange KeptBinaryCellRange<std::int16_t>(const TGridShape&, std::optional<double>,
+                                                       const TBinaryImage&);
+template void WriteBinaryBody<float>(const TGridShape&, const TBodyForm&, const TBinaryImage&,
+                                     TGridWriter&);
+template TValueRange KeptBinaryCellRange<float>(const TGridShape&, std::optional<double>,
+                                                const TBinaryImage&);
 
 }  // namespace corvamap

@@ -2,19 +2,19 @@
 
 #include <bit>
 #include <cstdint>
-#include <cstring>
 
 #include "engine/conversion_job.h"
 #include "engine/errors.h"
 #include "engine/grid_body.h"
+#include "engine/grid_limits.h"
 #include "engine/in_out_result.h"
 #include "engine/message_box.h"
 #include "engine/reading/ascii_cells.h"
 #include "engine/reading/binary_image.h"
 #include "engine/reading/text_file.h"
+#include "engine/writing/grid_header.h"
 #include "engine/writing/grid_writer.h"
 #include "engine/writing/huge_buffer.h"
-#include "engine/writing/number_forms.h"
 
 namespace corvamap {
 
@@ -28,31 +28,30 @@ struct TGridFiles {
   TGridWriter grid;
 };
 
+bool ValidShape(const TConversionJob& job) {
+  return job.Columns >= 0 && job.Rows >= 0 && job.Contract >= 1;
+}
+
 TGridShape CheckedShape(const TConversionJob& job) {
-  if (job.Columns < 0 || job.Rows < 0 || job.Contract < 1) throw ERangeError();
+  if (!ValidShape(job)) throw ERangeError();
   return {job.Columns, job.Rows, job.Contract};
 }
 
-void WriteLine(TGridWriter& grid, const char* text) {
-  char* out = grid.Reserve();
-  const std::size_t length = std::strlen(text);
-  std::memcpy(out, text, length);
-  grid.Advance(EndLine(out + length));
+TBodyForm BodyFormOf(const TConversionJob& job) {
+  return {job.GridFormat, job.BlankValue};
 }
 
-void WriteRangeLine(TGridWriter& grid, double low, double high) {
-  char* out = WriteFloatForm(grid.Reserve(), low);
-  *out++ = ' ';
-  grid.Advance(EndLine(WriteFloatForm(out, high)));
-}
-
-void WriteHeader(const TConversionJob& job, TGridWriter& grid) {
-  WriteLine(grid, "DSAA");
-  char* out = WriteCountForm(grid.Reserve(), job.Columns / job.Contract);
-  grid.Advance(EndLine(WriteCountForm(out, job.Rows / job.Contract)));
-  WriteRangeLine(grid, job.XMin, job.XMax);
-  WriteRangeLine(grid, job.YMin, job.YMax);
-  WriteRangeLine(grid, job.ValueMin, job.ValueMax);
+// The header; with RangeFromCells its value range is that of the kept
+// cells, which `range` finds.
+template <typename FindRange>
+TGridHeader HeaderWithRange(const TConversionJob& job, FindRange range) {
+  TGridHeader header = GridHeaderOf(job);
+  if (job.RangeFromCells) {
+    const TValueRange cells = range();
+    header.zLow = cells.low;
+    header.zHigh = cells.high;
+  }
+  return header;
 }
 
 template <typename Cell>
@@ -61,8 +60,10 @@ void ConvertBinary(const TConversionJob& job, TGridFiles& files) {
   if (shape.Cells() > 0) {
     files.binaryImage.RequireRecords(shape.Cells(), std::int64_t{sizeof(Cell)});
   }
-  WriteHeader(job, files.grid);
-  WriteBinaryBody<Cell>(shape, files.binaryImage, files.grid);
+  const TGridHeader header = HeaderWithRange(
+      job, [&] { return KeptBinaryCellRange<Cell>(shape, job.BlankValue, files.binaryImage); });
+  WriteGridHeader(job.GridFormat, header, files.grid);
+  WriteBinaryBody<Cell>(shape, BodyFormOf(job), files.binaryImage, files.grid);
 }
 
 // Every cell is read before anything is written, as a bad number must stop
@@ -78,8 +79,16 @@ THugeArray<float> AsciiCells(TTextFile& image, const TGridShape& shape) {
 void ConvertAscii(const TConversionJob& job, TGridFiles& files) {
   const TGridShape shape = CheckedShape(job);
   const THugeArray<float> cells = AsciiCells(files.textImage, shape);
-  WriteHeader(job, files.grid);
-  WriteMatrixBody(shape, cells.get(), files.grid);
+  const TGridHeader header =
+      HeaderWithRange(job, [&] { return KeptMatrixCellRange(shape, job.BlankValue, cells.get()); });
+  WriteGridHeader(job.GridFormat, header, files.grid);
+  WriteMatrixBody(shape, BodyFormOf(job), cells.get(), files.grid);
+}
+
+// A grid the layout cannot hold fails before any file is touched.
+void CheckGridFits(const TConversionJob& job) {
+  if (!ValidShape(job)) return;  // the converter raises the range error
+  CheckGridFits(job.GridFormat, job.Columns / job.Contract, job.Rows / job.Contract);
 }
 
 void OpenGridFiles(const TConversionJob& job, TGridFiles& files) {
@@ -90,7 +99,11 @@ void OpenGridFiles(const TConversionJob& job, TGridFiles& files) {
     files.binaryImage.OpenToRead(imagePath);
   }
   if (IOResult() != 0) ShowError("inputfile not found");
-  files.grid.Create(job.OutputPath);
+  if (job.OutputToStdout) {
+    files.grid.CreateOnStandardOutput();
+  } else {
+    files.grid.Create(job.OutputPath);
+  }
   CheckInOut();
 }
 
@@ -108,6 +121,7 @@ void CloseGridFiles(const TConversionJob& job, TGridFiles& files) {
 }  // namespace
 
 void ConvertGrid(const TConversionJob& job) {
+  CheckGridFits(job);
   TGridFiles files;
   OpenGridFiles(job, files);
   if (job.IsAscii) {

@@ -92,6 +92,11 @@ void TAtomicOutputFile::CreateOver(const std::string& path, const struct stat& e
   overwriting_ = true;
 }
 
+void TAtomicOutputFile::CreateOnStandardOutput() {
+  target_ = TFileDescriptor(::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0));
+  if (!target_.IsOpen()) RecordErrno();
+}
+
 bool TAtomicOutputFile::OpenTemporary(const std::string& path, mode_t mode) {
   name_ = FileNamePart(path);
   return temporary_.Open(FolderPart(path), mode);

@@ -23,6 +23,9 @@ class TAtomicOutputFile {
   // Checks that the target may be written and opens the file to write.
   // Records the mapped I/O code on failure.
   void Create(const std::string& path);
+  // Writes to the process's standard output instead: not atomic, as what
+  // was written cannot be taken back.
+  void CreateOnStandardOutput();
   bool IsOpen() const { return temporary_.IsOpen() || target_.IsOpen(); }
   int Descriptor() const { return temporary_.IsOpen() ? temporary_.Descriptor() : target_.Get(); }
 

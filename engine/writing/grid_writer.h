@@ -20,6 +20,7 @@ class TGridWriter {
 
   // Records the I/O code when the file cannot be created.
   void Create(const std::string& path) { file_.Create(path); }
+  void CreateOnStandardOutput() { file_.CreateOnStandardOutput(); }
   bool IsOpen() const { return file_.IsOpen(); }
 
   // A pointer with room for at least kLineRoom characters; pass the end of

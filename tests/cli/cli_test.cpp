@@ -5,8 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -72,6 +75,28 @@ class CliTest : public ::testing::Test {
     WriteFile(dir_ / "dem.rdc", rdc.Text());
     WriteFile(dir_ / "dem.rst", "\x0a\x14\x1e\x28\x32\x3c");
   }
+  // 3 x 2 reals: 1.5, -2.25, NaN in the top row, +Inf, 0, 3 below.
+  void WriteSmallRealImage() {
+    TDocFile doc;
+    doc.dataType = "real";
+    WriteFile(dir_ / "real.doc", doc.Text());
+    const float cells[] = {1.5F,
+                           -2.25F,
+                           std::numeric_limits<float>::quiet_NaN(),
+                           std::numeric_limits<float>::infinity(),
+                           0.0F,
+                           3.0F};
+    std::string bytes(sizeof cells, '\0');
+    std::memcpy(bytes.data(), cells, sizeof cells);
+    WriteFile(dir_ / "real.img", bytes);
+  }
+  // A byte image whose cell values are 1, 2, 3, ... row by row.
+  void WriteCountingImage(int columns, int rows, const TDocFile& doc) {
+    WriteFile(dir_ / "dem.doc", doc.Text());
+    std::string bytes;
+    for (int i = 1; i <= columns * rows; ++i) bytes += static_cast<char>(i);
+    WriteFile(dir_ / "dem.img", bytes);
+  }
   bool Exists(const std::string& name) const { return std::filesystem::exists(dir_ / name); }
   std::ptrdiff_t FilesInFolder() const {
     return std::distance(std::filesystem::directory_iterator(dir_.Path()), {});
@@ -85,9 +110,39 @@ class CliTest : public ::testing::Test {
     if (std::system("command -v setpriv >/dev/null") != 0) return std::nullopt;
     return "setpriv --reuid=nobody --regid=nogroup --clear-groups";
   }
+  std::string Grid(const std::string& name = "dem.grd") const { return ReadFile(dir_ / name); }
+
+  // Runs the program with its standard output into a pipe; the status is
+  // the program's, not the reader's.
+  TRun RunPiped(const std::vector<std::string>& arguments) {
+    std::string command = "cd " + Quoted(dir_.Path()) + " && { " + CORVAMAP_CLI;
+    for (const auto& argument : arguments) command += " " + Quoted(argument);
+    command += " 2>" + Quoted(dir_ / ".err") + "; echo $? >" + Quoted(dir_ / ".status") +
+               "; } | cat >" + Quoted(dir_ / ".out");
+    std::system(command.c_str());
+    TRun run{std::stoi(ReadFile(dir_ / ".status")), ReadFile(dir_ / ".out"),
+             ReadFile(dir_ / ".err")};
+    for (const char* name : {".out", ".err", ".status"}) std::filesystem::remove(dir_ / name);
+    return run;
+  }
 
   TTempDir dir_;
 };
+
+std::string Golden(const std::string& name) {
+  return ReadFile(std::string(CORVAMAP_GOLDEN) + "/" + name);
+}
+
+// Line `number` (from 1) of an ASCII grid, without its line end.
+std::string Line(const std::string& grid, int number) {
+  std::size_t start = 0;
+  for (int i = 1; i < number && start != std::string::npos; ++i) {
+    start = grid.find('\n', start);
+    if (start != std::string::npos) ++start;
+  }
+  if (start == std::string::npos || start >= grid.size()) return "";
+  return grid.substr(start, grid.find("\r\n", start) - start);
+}
 
 TEST_F(CliTest, ConvertsEachExampleToItsGoldenGridSilently) {
   for (const char* name : {"dem-byte", "dem-integer", "dem-real", "dem-ascii"}) {
@@ -410,6 +465,255 @@ TEST_F(CliTest, TheDecimalSeparatorComesFromTheLocaleSettings) {
   EXPECT_EQ(Run({"dem", "1,5", "2"}, "LC_ALL=de_DE.UTF-8").status, 0);
   EXPECT_EQ(Run({"dem", "1.5", "2"}, "LC_ALL=de_DE.UTF-8").status, 1);
   EXPECT_EQ(Run({"dem", "1,5", "2"}, "LC_ALL=C").status, 1);
+}
+
+TEST_F(CliTest, OptionForms) {
+  const struct {
+    const char* name;
+    std::vector<std::string> arguments;
+    int status;
+    const char* errStart;  // "": nothing on stderr
+    const char* output;    // the grid written, when the run succeeds
+  } cases[] = {
+      {"short output", {"-o", "out.grd", "dem"}, 0, "", "out.grd"},
+      {"long output", {"--output", "out.grd", "dem"}, 0, "", "out.grd"},
+      {"long output with =", {"--output=out.grd", "dem"}, 0, "", "out.grd"},
+      {"short output joined", {"-oout.grd", "dem"}, 0, "", "out.grd"},
+      {"options after the arguments", {"dem", "-5", "100", "-c", "1"}, 0, "", "dem.grd"},
+      {"contract joined", {"-c1", "dem"}, 0, "", "dem.grd"},
+      {"long contract with =", {"--contract=1", "dem"}, 0, "", "dem.grd"},
+      {"format", {"--format=ascii", "dem"}, 0, "", "dem.grd"},
+      {"blank", {"-b", "5", "dem"}, 0, "", "dem.grd"},
+      {"blank none", {"--blank", "none", "dem"}, 0, "", "dem.grd"},
+      {"a value that looks like an option", {"-o", "-c", "dem"}, 0, "", "-c"},
+      {"after -- everything is an argument", {"--", "-dem"}, 0, "", "-dem.grd"},
+      {"unknown short option", {"-x", "dem"}, 2, "corvamap-cli: unknown option '-x'\nUsage:", ""},
+      {"unknown long option", {"--xyz", "dem"}, 2, "corvamap-cli: unknown option '--xyz'\n", ""},
+      {"option prefix", {"--out", "x", "dem"}, 2, "corvamap-cli: unknown option '--out'\n", ""},
+      {"missing value", {"dem", "-o"}, 2, "corvamap-cli: --output needs a value\n", ""},
+      {"value to a switch",
+       {"--cell-centers=1", "dem"},
+       2,
+       "corvamap-cli: --cell-centers takes no value\n",
+       ""},
+      {"contract 0",
+       {"-c", "0", "dem"},
+       2,
+       "corvamap-cli: --contract: '0' is not a whole number from 1 up\n",
+       ""},
+      {"contract -2",
+       {"-c", "-2", "dem"},
+       2,
+       "corvamap-cli: --contract: '-2' is not a whole number from 1 up\n",
+       ""},
+      {"contract 2.5",
+       {"-c", "2.5", "dem"},
+       2,
+       "corvamap-cli: --contract: '2.5' is not a whole number from 1 up\n",
+       ""},
+      {"contract beyond int32",
+       {"-c", "2147483648", "dem"},
+       2,
+       "corvamap-cli: --contract: '2147483648' is not a whole number from 1 up\n",
+       ""},
+      {"format unknown",
+       {"-f", "surfer8", "dem"},
+       2,
+       "corvamap-cli: --format: 'surfer8' is not one of ascii, surfer6, surfer7\n",
+       ""},
+      {"blank not a number",
+       {"-b", "x", "dem"},
+       2,
+       "corvamap-cli: --blank: 'x' is not a number or none\n",
+       ""},
+      {"blank beyond a byte",
+       {"-b", "256", "dem"},
+       2,
+       "corvamap-cli: --blank: byte images hold whole numbers from 0 to 255\n",
+       ""},
+      {"blank not whole",
+       {"-b", "2.5", "dem"},
+       2,
+       "corvamap-cli: --blank: byte images hold whole numbers from 0 to 255\n",
+       ""},
+      {"option twice",
+       {"-o", "a", "--output=b", "dem"},
+       2,
+       "corvamap-cli: --output given twice\n",
+       ""},
+      {"count with options",
+       {"-c", "1", "dem", "0"},
+       2,
+       "corvamap-cli: expected IMAGE or IMAGE MIN MAX, got 2 arguments\nUsage:",
+       ""},
+      {"help with options",
+       {"--help", "-c", "1"},
+       2,
+       "corvamap-cli: --help and --version take no other arguments\n",
+       ""},
+      {"a grid Surfer 7 cannot hold",
+       {"-f", "surfer7", "-c", "2", "dem"},
+       1,
+       "A Surfer 7 grid needs at least 2 columns and rows, not 1 x 1.\n",
+       ""},
+  };
+  for (const auto& c : cases) {
+    WriteSmallImage();
+    std::filesystem::copy_file(dir_ / "dem.doc", dir_ / "-dem.doc");
+    std::filesystem::copy_file(dir_ / "dem.img", dir_ / "-dem.img");
+    const TRun run = Run(c.arguments);
+    EXPECT_EQ(run.status, c.status) << c.name << run.err;
+    EXPECT_EQ(run.out, "") << c.name;
+    EXPECT_TRUE(run.err.starts_with(c.errStart)) << c.name << ": " << run.err;
+    if (!*c.errStart) {
+      EXPECT_EQ(run.err, "") << c.name;
+    }
+    if (*c.output) {
+      EXPECT_TRUE(Exists(c.output)) << c.name;
+    }
+    // A usage error comes before anything is written.
+    EXPECT_EQ(FilesInFolder(), *c.output ? 5 : 4) << c.name;
+    std::filesystem::remove_all(dir_.Path());
+    std::filesystem::create_directory(dir_.Path());
+  }
+}
+
+TEST_F(CliTest, EachFormatMatchesItsGoldenGrid) {
+  WriteSmallImage();
+  WriteSmallRealImage();
+  ASSERT_EQ(Run({"dem", "-o", "plain.grd"}).status, 0);
+  const struct {
+    std::vector<std::string> arguments;
+    std::string expected;
+  } cases[] = {
+      {{"dem", "-f", "ascii"}, Grid("plain.grd")},
+      {{"dem", "-f", "surfer6"}, Golden("options/dem-byte.surfer6.grd")},
+      {{"dem", "-f", "surfer7"}, Golden("options/dem-byte.surfer7.grd")},
+      {{"real", "-f", "surfer6", "-o", "dem.grd"}, Golden("options/dem-real.surfer6.grd")},
+      {{"real", "-f", "surfer7", "-o", "dem.grd"}, Golden("options/dem-real.surfer7.grd")},
+  };
+  for (const auto& c : cases) {
+    const TRun run = Run(c.arguments);
+    EXPECT_EQ(run.status, 0) << c.arguments[2] << run.err;
+    EXPECT_TRUE(Grid() == c.expected) << c.arguments[0] << " " << c.arguments[2];
+  }
+}
+
+TEST_F(CliTest, BlankCellsAndTheValueRangeOfTheOthers) {
+  constexpr const char* kBlankLine = " 1.70141000000000E+0038";
+  constexpr const char* kBlankRange = " 1.70141000000000E+0038  1.70141000000000E+0038";
+  const std::string kInfinity = std::string(19, ' ') + "+Inf";
+  WriteSmallImage();
+  WriteSmallRealImage();
+  const struct {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string rangeLine;
+    std::vector<std::string> body;
+  } cases[] = {
+      {"a byte cell",
+       {"dem", "-b", "50"},
+       " 1.00000000000000E+0001  6.00000000000000E+0001",
+       {"40", kBlankLine, "60", "10", "20", "30"}},
+      {"MIN MAX given stand",
+       {"dem", "0", "100", "-b", "10"},
+       " 0.00000000000000E+0000  1.00000000000000E+0002",
+       {"40", "50", "60", kBlankLine, "20", "30"}},
+      {"no cell equal: the range of all cells",
+       {"dem", "-b", "0"},
+       " 1.00000000000000E+0001  6.00000000000000E+0001",
+       {"40", "50", "60", "10", "20", "30"}},
+      {"every kept cell blank", {"dem", "-b", "50", "-c", "2"}, kBlankRange, {kBlankLine}},
+      {"real cells: NaN left out of the range, infinity kept",
+       {"real", "-b", "-2.25", "-o", "dem.grd"},
+       " 0.00000000000000E+0000 " + kInfinity,
+       {kInfinity, " 0.00000000000000E+0000", " 3.00000000000000E+0000", " 1.50000000000000E+0000",
+        kBlankLine, "                    Nan"}},
+  };
+  for (const auto& c : cases) {
+    const TRun run = Run(c.arguments);
+    EXPECT_EQ(run.status, 0) << c.name << run.err;
+    const std::string grid = Grid();
+    EXPECT_EQ(Line(grid, 5), c.rangeLine) << c.name;
+    for (std::size_t i = 0; i < c.body.size(); ++i) {
+      EXPECT_EQ(Line(grid, static_cast<int>(6 + i)), c.body[i]) << c.name << " line " << 6 + i;
+    }
+  }
+  // The binary grids carry the same value in their own type.
+  ASSERT_EQ(Run({"dem", "-b", "50", "-f", "surfer6"}).status, 0);
+  float blank6 = 0;
+  std::memcpy(&blank6, Grid().data() + 56 + 4, sizeof blank6);
+  EXPECT_EQ(blank6, 1.70141e38F);
+  ASSERT_EQ(Run({"dem", "-b", "50", "-f", "surfer7"}).status, 0);
+  double blank7 = 0;
+  std::memcpy(&blank7, Grid().data() + 100 + 8, sizeof blank7);
+  EXPECT_EQ(blank7, 1.70141e38);
+}
+
+TEST_F(CliTest, CellCentersWithAndWithoutContraction) {
+  // 9 x 6 cells of 10 x 10 from (0, 0) to (90, 60).
+  TDocFile doc;
+  doc.columns = "9";
+  doc.rows = "6";
+  doc.maxX = "90";
+  doc.maxY = "60";
+  WriteCountingImage(9, 6, doc);
+  const struct {
+    std::vector<std::string> arguments;
+    const char* xLine;
+    const char* yLine;
+  } cases[] = {
+      {{"dem", "--cell-centers"},
+       " 5.00000000000000E+0000  8.50000000000000E+0001",
+       " 5.00000000000000E+0000  5.50000000000000E+0001"},
+      // Columns 3, 6, 9 and rows 3 and 6 from the top are kept.
+      {{"dem", "--cell-centers", "-c", "3"},
+       " 2.50000000000000E+0001  8.50000000000000E+0001",
+       " 5.00000000000000E+0000  3.50000000000000E+0001"},
+      {{"dem", "-c", "3"},
+       " 0.00000000000000E+0000  9.00000000000000E+0001",
+       " 0.00000000000000E+0000  6.00000000000000E+0001"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(Run(c.arguments).status, 0);
+    EXPECT_EQ(Line(Grid(), 3), c.xLine) << c.arguments.size();
+    EXPECT_EQ(Line(Grid(), 4), c.yLine) << c.arguments.size();
+  }
+  // Surfer 7 places the lower-left node and the spacing from the same limits.
+  ASSERT_EQ(Run({"dem", "--cell-centers", "-c", "3", "-f", "surfer7"}).status, 0);
+  double placement[4];
+  std::memcpy(placement, Grid().data() + 28, sizeof placement);
+  EXPECT_EQ(placement[0], 25);
+  EXPECT_EQ(placement[1], 5);
+  EXPECT_EQ(placement[2], 30);
+  EXPECT_EQ(placement[3], 30);
+}
+
+TEST_F(CliTest, StandardOutputAndMissingFolders) {
+  WriteSmallImage();
+  ASSERT_EQ(Run({"dem"}).status, 0);
+  const std::string grid = Grid();
+  std::filesystem::remove(dir_ / "dem.grd");
+
+  TRun run = RunPiped({"dem", "-o", "-"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(run.out == grid);
+  EXPECT_EQ(run.err, "");
+  run = RunPiped({"dem", "-o", "-", "-f", "surfer7"});
+  EXPECT_TRUE(run.out == Golden("options/dem-byte.surfer7.grd"));
+  WriteFile(dir_ / "dem.img", "\x0a\x14");  // short: fails before the first byte
+  run = RunPiped({"dem", "-o", "-"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "Read beyond end of file.\n");
+  EXPECT_FALSE(Exists("-"));
+  EXPECT_FALSE(Exists("dem.grd"));
+
+  WriteSmallImage();
+  run = Run({"dem", "-o", "missing/dem.grd"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "Invalid filename.\n");
+  EXPECT_FALSE(Exists("missing"));
 }
 
 }  // namespace

@@ -1,0 +1,184 @@
+#include "cli/options.h"
+
+#include <algorithm>
+#include <charconv>
+#include <iterator>
+#include <string_view>
+
+#include "engine/errors.h"
+#include "engine/locale_float.h"
+
+namespace corvamap {
+
+namespace {
+
+std::int32_t ContractFrom(const std::string& text) {
+  std::int32_t value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || text[0] == '-' || error != std::errc() || stop != end || value < 1) {
+    throw TUsageError("--contract: '" + text + "' is not a whole number from 1 up");
+  }
+  return value;
+}
+
+TGridFormat FormatFrom(const std::string& text) {
+  constexpr struct {
+    const char* name;
+    TGridFormat format;
+  } kFormats[] = {{"ascii", gfAscii}, {"surfer6", gfSurfer6}, {"surfer7", gfSurfer7}};
+  for (const auto& known : kFormats) {
+    if (text == known.name) return known.format;
+  }
+  throw TUsageError("--format: '" + text + "' is not one of ascii, surfer6, surfer7");
+}
+
+TBlankChoice BlankFrom(const std::string& text) {
+  if (text == "none") return {true, std::nullopt};
+  try {
+    return {true, StoreDouble(ParseLocaleFloat(text))};
+  } catch (const Exception&) {
+    throw TUsageError("--blank: '" + text + "' is not a number or none");
+  }
+}
+
+struct TOptionSpec {
+  char shortName;
+  const char* longName;
+  const char* valueName;  // nullptr: takes no value
+  const char* help;
+  void (*apply)(TCliOptions& options, const std::string& value);
+};
+
+constexpr TOptionSpec kOptions[] = {
+    {'o', "output", "PATH", "write the grid to PATH instead of beside the image; - for stdout",
+     [](TCliOptions& o, const std::string& v) { o.output = v; }},
+    {'c', "contract", "N", "keep every N-th row and column (default 1)",
+     [](TCliOptions& o, const std::string& v) { o.contract = ContractFrom(v); }},
+    {'f', "format", "FORMAT", "ascii (default), surfer6 or surfer7 (binary grids)",
+     [](TCliOptions& o, const std::string& v) { o.format = FormatFrom(v); }},
+    {'b', "blank", "VALUE", "cells equal to VALUE become blank (1.70141e38); none: no blanks",
+     [](TCliOptions& o, const std::string& v) { o.blank = BlankFrom(v); }},
+    {0, "cell-centers", nullptr, "limits at the centres of the outer cells, not their edges",
+     [](TCliOptions& o, const std::string&) { o.cellCenters = true; }},
+    {'h', "help", nullptr, "show this help and exit",
+     [](TCliOptions& o, const std::string&) { o.help = true; }},
+    {0, "version", nullptr, "show the version and exit",
+     [](TCliOptions& o, const std::string&) { o.version = true; }},
+};
+
+const TOptionSpec* FindShort(char name) {
+  const auto* found = std::find_if(std::begin(kOptions), std::end(kOptions),
+                                   [&](const TOptionSpec& o) { return o.shortName == name; });
+  return found == std::end(kOptions) ? nullptr : found;
+}
+
+const TOptionSpec* FindLong(const std::string& name) {
+  const auto* found = std::find_if(std::begin(kOptions), std::end(kOptions),
+                                   [&](const TOptionSpec& o) { return name == o.longName; });
+  return found == std::end(kOptions) ? nullptr : found;
+}
+
+// "-5", "-.5" and "-,5" (with that separator) are numbers, not options.
+bool IsValue(const std::string& argument) {
+  if (argument.size() < 2 || argument[0] != '-' || argument[1] == '-') {
+    return argument.size() < 2 || argument[0] != '-';
+  }
+  const char next = argument[1];
+  return (next >= '0' && next <= '9') || next == '.' ||
+         argument.compare(1, DecimalSeparator().size(), DecimalSeparator()) == 0;
+}
+
+class TParser {
+ public:
+  explicit TParser(const std::vector<std::string>& arguments) : arguments_(arguments) {}
+
+  TCliOptions Parse() {
+    bool optionsEnded = false;
+    while (next_ < arguments_.size()) {
+      const std::string& argument = arguments_[next_++];
+      if (optionsEnded || IsValue(argument)) {
+        options_.arguments.push_back(argument);
+      } else if (argument == "--") {
+        optionsEnded = true;
+      } else if (argument.starts_with("--")) {
+        ParseLong(argument.substr(2));
+      } else {
+        ParseShort(argument);
+      }
+    }
+    return options_;
+  }
+
+ private:
+  void ParseLong(const std::string& text) {
+    const auto equals = text.find('=');
+    const std::string name = text.substr(0, equals);
+    const TOptionSpec* option = FindLong(name);
+    if (!option) throw TUsageError("unknown option '--" + name + "'");
+    if (equals == std::string::npos) return Apply(*option, std::nullopt);
+    if (!option->valueName) throw TUsageError("--" + name + " takes no value");
+    Apply(*option, text.substr(equals + 1));
+  }
+
+  // "-c3" holds its value; "-c 3" takes the next argument.
+  void ParseShort(const std::string& argument) {
+    const TOptionSpec* option = FindShort(argument[1]);
+    if (!option || (argument.size() > 2 && !option->valueName)) {
+      throw TUsageError("unknown option '" + argument + "'");
+    }
+    if (argument.size() == 2) return Apply(*option, std::nullopt);
+    Apply(*option, argument.substr(2));
+  }
+
+  void Apply(const TOptionSpec& option, std::optional<std::string> value) {
+    const std::string name = std::string("--") + option.longName;
+    if (std::find(seen_.begin(), seen_.end(), &option) != seen_.end()) {
+      throw TUsageError(name + " given twice");
+    }
+    seen_.push_back(&option);
+    if (option.valueName && !value) {
+      if (next_ == arguments_.size()) throw TUsageError(name + " needs a value");
+      value = arguments_[next_++];
+    }
+    option.apply(options_, value.value_or(""));
+    const std::string_view longName = option.longName;
+    options_.anyOption |= longName != "help" && longName != "version";
+  }
+
+  const std::vector<std::string>& arguments_;
+  std::size_t next_ = 0;
+  TCliOptions options_;
+  std::vector<const TOptionSpec*> seen_;
+};
+
+}  // namespace
+
+TCliOptions ParseOptions(const std::vector<std::string>& arguments) {
+  TCliOptions options = TParser(arguments).Parse();
+  const bool stopsEarly = options.help || options.version;
+  if (stopsEarly && arguments.size() == 1) return options;
+  const std::size_t count = options.arguments.size();
+  if (stopsEarly || (count != 1 && count != 3)) {
+    // Without options the usage alone, as the program has always printed it.
+    if (!options.anyOption) throw TUsageError("");
+    if (stopsEarly) throw TUsageError("--help and --version take no other arguments");
+    throw TUsageError("expected IMAGE or IMAGE MIN MAX, got " + std::to_string(count) +
+                      (count == 1 ? " argument" : " arguments"));
+  }
+  return options;
+}
+
+std::string OptionHelp() {
+  std::string help;
+  for (const TOptionSpec& option : kOptions) {
+    std::string names = option.shortName ? std::string("-") + option.shortName + ", " : "    ";
+    names += std::string("--") + option.longName;
+    if (option.valueName) names += std::string(" ") + option.valueName;
+    names.resize(std::max<std::size_t>(names.size() + 1, 24), ' ');
+    help += "  " + names + option.help + "\n";
+  }
+  return help;
+}
+
+}  // namespace corvamap

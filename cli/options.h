@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/conversion_job.h"
+
+namespace corvamap {
+
+// A command line that makes no sense: the message names the problem in one
+// line; the caller prints it and the usage, and exits with status 2.
+class TUsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// What --blank asked for: nothing (the header's choice stands), no blanks,
+// or the cells equal to a value.
+struct TBlankChoice {
+  bool given = false;
+  std::optional<double> value;  // empty with given: "none"
+};
+
+struct TCliOptions {
+  bool help = false;
+  bool version = false;
+  bool anyOption = false;              // an option other than --help and --version
+  std::vector<std::string> arguments;  // IMAGE [MIN MAX]
+  std::optional<std::string> output;   // "-": standard output
+  std::int32_t contract = 1;
+  TGridFormat format = gfAscii;
+  TBlankChoice blank;
+  bool cellCenters = false;
+};
+
+// Reads the options and the arguments. Options may stand anywhere before
+// "--"; an argument that starts with "-" and a digit, "." or the decimal
+// separator is a value. Raises TUsageError. The decimal separator must have
+// been taken from the environment.
+TCliOptions ParseOptions(const std::vector<std::string>& arguments);
+
+// One line per option, for --help.
+std::string OptionHelp();
+
+}  // namespace corvamap
