@@ -263,21 +263,40 @@ class TCellRange {
  private:
   using Limits = std::numeric_limits<Cell>;
 
+  // A contiguous run goes through small buffers of cells with the left out
+  // ones replaced by the neutral ends, in loops the compiler vectorizes (a
+  // conditional minimum it does not).
   template <typename Keep>
   void AddKept(const Cell* cells, std::int64_t count, std::int64_t stride, Keep keep) {
-    Cell low = low_, high = high_;
-    for (std::int64_t k = 0; k < count; ++k) {
-      const Cell value = cells[k * stride];
-      if (!keep(value)) continue;
-      low = value < low ? value : low;
-      high = high < value ? value : high;
+    if (stride != 1) {
+      for (std::int64_t k = 0; k < count; ++k) AddEach(cells + k * stride, 1, keep);
+      return;
     }
+    for (std::int64_t first = 0; first < count; first += kRun) {
+      AddEach(cells + first, std::min(kRun, count - first), keep);
+    }
+  }
+
+  template <typename Keep>
+  void AddEach(const Cell* cells, std::int64_t count, Keep keep) {
+    Cell lows[kRun], highs[kRun];
+    for (std::int64_t k = 0; k < count; ++k) {
+      const bool kept = keep(cells[k]);
+      lows[k] = kept ? cells[k] : kNoLow;
+      highs[k] = kept ? cells[k] : kNoHigh;
+    }
+    Cell low = low_, high = high_;
+    for (std::int64_t k = 0; k < count; ++k) low = std::min(low, lows[k]);
+    for (std::int64_t k = 0; k < count; ++k) high = std::max(high, highs[k]);
     low_ = low;
     high_ = high;
   }
 
-  Cell low_ = Limits::has_infinity ? Limits::infinity() : Limits::max();
-  Cell high_ = Limits::has_infinity ? -Limits::infinity() : Limits::lowest();
+  static constexpr std::int64_t kRun = 256;
+  static constexpr Cell kNoLow = Limits::has_infinity ? Limits::infinity() : Limits::max();
+  static constexpr Cell kNoHigh = Limits::has_infinity ? -Limits::infinity() : Limits::lowest();
+  Cell low_ = kNoLow;
+  Cell high_ = kNoHigh;
 };
 
 // Room that makes a block of the range pass as large as a body block of

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <limits>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -182,6 +183,23 @@ TEST_F(CliTest, HelpVersionAndUsageErrors) {
   }
   const std::string version = Run({"--version"}).out;
   EXPECT_EQ(std::count(version.begin(), version.end(), '\n'), 1);
+}
+
+TEST_F(CliTest, TheManPageDescribesEveryOptionOfTheHelp) {
+  std::istringstream help(Run({"--help"}).out);
+  const std::string page = ReadFile(CORVAMAP_MAN_PAGE);
+  bool anyOption = false;
+  for (std::string line; std::getline(help, line);) {
+    const std::size_t at = line.find("--");
+    if (!line.starts_with("  -") || at == std::string::npos) continue;
+    std::string roff = "\\-\\-";  // as roff writes "--"
+    for (std::size_t i = at + 2; i < line.size() && line[i] != ' '; ++i) {
+      roff += line[i] == '-' ? std::string("\\-") : std::string(1, line[i]);
+    }
+    EXPECT_NE(page.find(roff), std::string::npos) << line;
+    anyOption = true;
+  }
+  EXPECT_TRUE(anyOption);
 }
 
 TEST_F(CliTest, NumbersAreArgumentsNotOptions) {
