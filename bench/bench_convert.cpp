@@ -4,7 +4,11 @@
 //   bench_convert [--runs N] [--size N] [--ascii-size N] [--dir PATH]
 //
 // Each conversion runs in a fresh child process (this program started with
-// --convert), so its peak resident memory is its own.
+// --convert), so its peak resident memory is its own. Besides the default
+// grid, the real image is written in both binary formats and the byte and
+// real images with blank cells (a value present in the byte image, a
+// missing-data value absent from the real one, the range taken from the
+// cells), as the command line's --format and --blank do.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -46,12 +50,39 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-int ConvertInThisProcess(const std::string& base, int contract) {
-  corvamap::ConversionJob.InputBase = base;
-  corvamap::ConversionJob.OutputPath = base + ".grd";
+// One row of the table: an image kind, the contraction, and the options.
+struct TRow {
+  const char* image;
+  int contract;
+  corvamap::TGridFormat format;
+  const char* blank;  // "": no blank cells
+};
+
+constexpr TRow kRows[] = {
+    {"byte", 1, corvamap::gfAscii, ""},    {"byte", 4, corvamap::gfAscii, ""},
+    {"byte", 1, corvamap::gfAscii, "125"}, {"integer", 1, corvamap::gfAscii, ""},
+    {"integer", 4, corvamap::gfAscii, ""}, {"real", 1, corvamap::gfAscii, ""},
+    {"real", 4, corvamap::gfAscii, ""},    {"real", 1, corvamap::gfSurfer6, ""},
+    {"real", 1, corvamap::gfSurfer7, ""},  {"real", 1, corvamap::gfAscii, "-9999"},
+    {"ascii", 1, corvamap::gfAscii, ""},   {"ascii", 4, corvamap::gfAscii, ""},
+};
+
+std::string OptionsText(const TRow& row) {
+  constexpr const char* kFormats[] = {"", "-f surfer6", "-f surfer7"};
+  if (*row.blank) return std::string("-b ") + row.blank;
+  return kFormats[row.format];
+}
+
+int ConvertInThisProcess(const std::string& base, const TRow& row) {
+  corvamap::TConversionJob& job = corvamap::ConversionJob;
+  job.InputBase = base;
+  job.OutputPath = base + ".grd";
   try {
     corvamap::ReadDocFile();
-    corvamap::ConversionJob.Contract = contract;
+    job.Contract = row.contract;
+    job.GridFormat = row.format;
+    if (*row.blank) job.BlankValue = std::atof(row.blank);
+    job.RangeFromCells = job.BlankValue.has_value();
     corvamap::ConvertGrid();
   } catch (const corvamap::Exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
@@ -60,9 +91,9 @@ int ConvertInThisProcess(const std::string& base, int contract) {
   return 0;
 }
 
-TMeasure ConvertInChild(const std::string& self, const std::string& base, int contract) {
-  const std::string contractText = std::to_string(contract);
-  const char* argv[] = {self.c_str(), "--convert", base.c_str(), contractText.c_str(), nullptr};
+TMeasure ConvertInChild(const std::string& self, const std::string& base, std::size_t row) {
+  const std::string rowText = std::to_string(row);
+  const char* argv[] = {self.c_str(), "--convert", base.c_str(), rowText.c_str(), nullptr};
   const auto start = Clock::now();
   pid_t child = 0;
   if (posix_spawn(&child, self.c_str(), nullptr, nullptr, const_cast<char**>(argv), environ) != 0) {
@@ -122,25 +153,27 @@ TOptions ParseOptions(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   if (argc == 4 && std::string(argv[1]) == "--convert") {
-    return ConvertInThisProcess(argv[2], std::atoi(argv[3]));
+    return ConvertInThisProcess(argv[2], kRows[std::strtoul(argv[3], nullptr, 10)]);
   }
   const TOptions options = ParseOptions(argc, argv);
   const std::string self = std::filesystem::canonical("/proc/self/exe");
   const std::filesystem::path dir = options.dir / ("corvamap-bench-" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
 
-  std::printf("%-8s %8s %10s %12s %9s %8s %9s %9s %6s\n", "image", "contract", "cells",
-              "grid bytes", "seconds", "Mcell/s", "peak MiB", "floor s", "ratio");
+  std::printf("%-8s %-10s %8s %10s %12s %9s %8s %9s %9s %6s\n", "image", "options", "contract",
+              "cells", "grid bytes", "seconds", "Mcell/s", "peak MiB", "floor s", "ratio");
   for (const auto& kind : corvamap::bench::kImageKinds) {
     const int size = kind.ascii ? options.asciiSize : options.size;
     const std::string base = (dir / kind.name).string();
     corvamap::bench::WriteSyntheticImage(base, kind, size, size);
-    for (int contract : {1, 4}) {
+    for (std::size_t r = 0; r < std::size(kRows); ++r) {
+      const TRow& row = kRows[r];
+      if (std::strcmp(row.image, kind.name) != 0) continue;
       std::vector<double> seconds, floors;
       double peak = 0;
       std::uintmax_t gridBytes = 0;
       for (int run = 0; run < options.runs; ++run) {
-        const TMeasure measure = ConvertInChild(self, base, contract);
+        const TMeasure measure = ConvertInChild(self, base, r);
         seconds.push_back(measure.seconds);
         peak = std::max(peak, measure.peakMiB);
         gridBytes = std::filesystem::file_size(base + ".grd");
@@ -152,8 +185,9 @@ int main(int argc, char** argv) {
       }
       const double cells = static_cast<double>(size) * size;
       const double median = Median(seconds), floor = Median(floors);
-      std::printf("%-8s %8d %10.0f %12ju %9.3f %8.1f %9.1f %9.3f %6.2f\n", kind.name, contract,
-                  cells, gridBytes, median, cells / median / 1e6, peak, floor, median / floor);
+      std::printf("%-8s %-10s %8d %10.0f %12ju %9.3f %8.1f %9.1f %9.3f %6.2f\n", kind.name,
+                  OptionsText(row).c_str(), row.contract, cells, gridBytes, median,
+                  cells / median / 1e6, peak, floor, median / floor);
       std::fflush(stdout);
     }
     std::filesystem::remove(base + ".doc");
