@@ -31,6 +31,7 @@ bool RunBatchDispatch(const std::vector<std::string>& arguments) {
   if (arguments.size() == 1) {
     SetPathsFrom(arguments[0]);
     ReadImageHeaderOrStop();
+    job.RangeFromCells = job.BlankValue.has_value();  // no range given: that of the others
     job.Contract = 1;
     ConvertGrid();
     return true;
@@ -40,6 +41,7 @@ bool RunBatchDispatch(const std::vector<std::string>& arguments) {
     ReadImageHeaderOrStop();
     job.ValueMin = StoreDouble(ParseLocaleFloat(arguments[1]));
     job.ValueMax = StoreDouble(ParseLocaleFloat(arguments[2]));
+    job.RangeFromCells = false;
     job.Contract = 1;
     ConvertGrid();
     return true;

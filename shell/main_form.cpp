@@ -86,6 +86,7 @@ void TForm1::BitBtn1Click() {
   job.Contract = SpinEdit1->value();
   job.ValueMin = StoreDouble(RealEdit1->Value());
   job.ValueMax = StoreDouble(RealEdit2->Value());
+  job.RangeFromCells = false;  // the range shown stands, flagged cells or not
   ConvertGrid();
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "engine/conversion_job.h"
 #include "engine/errors.h"
@@ -14,6 +15,7 @@ namespace {
 using testing::ReadFile;
 using testing::TBoxRecorder;
 using testing::TDocFile;
+using testing::TRdcFile;
 using testing::TTempDir;
 using testing::WriteFile;
 
@@ -127,6 +129,29 @@ TEST_F(BatchDispatchTest, AHeaderOfUnknownTypeStopsOnceReadBeforeTheNumbersAndTh
       EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.Path()), {}), 3)
           << "no temporary file";
     }
+  }
+}
+
+TEST_F(BatchDispatchTest, AFlaggedHeaderAsksForBlanksAndWithoutARangeForThatOfTheOthers) {
+  const TRdcFile flagged = TRdcFile{}.Set("flag value", "10").Set("flag def'n", "background");
+  WriteFile(dir_ / "flag.rdc", flagged.Text());
+  WriteFile(dir_ / "flag.rst", "\x0a\x14\x1e\x28\x32\x3c");
+  const struct {
+    std::vector<std::string> arguments;
+    std::optional<double> blank;
+    bool rangeFromCells;
+  } cases[] = {
+      {{"flag.rst"}, 10, true},
+      {{"flag.rst", "0", "100"}, 10, false},
+      // the old header after a flagged one asks for no blank cells
+      {{"dem.doc"}, std::nullopt, false},
+  };
+  for (const auto& c : cases) {
+    auto arguments = c.arguments;
+    arguments[0] = dir_ / arguments[0];
+    EXPECT_TRUE(RunBatchDispatch(arguments));
+    EXPECT_EQ(ConversionJob.BlankValue, c.blank) << c.arguments[0];
+    EXPECT_EQ(ConversionJob.RangeFromCells, c.rangeFromCells) << c.arguments[0];
   }
 }
 
