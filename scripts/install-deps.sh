@@ -4,7 +4,8 @@ set -euo pipefail
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 
-packages=(cmake g++ clang libclang-rt-14-dev libgtest-dev qt6-base-dev xvfb xauth locales)
+packages=(cmake g++ clang clang-format clang-tidy libclang-rt-14-dev libgtest-dev qt6-base-dev xvfb
+  xauth locales)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" || missing+=("$package")

@@ -1,14 +1,23 @@
 #!/usr/bin/env bash
-# Installs what a fresh Debian 12 machine lacks, then builds and tests
-# Corvamap twice: a release build and a build with AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# Installs what a fresh Debian 12 machine lacks, checks the formatting, then
+# builds and tests Corvamap three times: a release build (whose compile
+# commands clang-tidy then reads), a build with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and the engine and command line with
+# ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 
-for preset in release asan; do
+echo "== clang-format =="
+bash scripts/check-format.sh
+
+for preset in release asan tsan; do
   echo "== $preset build =="
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$(nproc)"
   ctest --preset "$preset"
+  if [ "$preset" = release ]; then
+    echo "== clang-tidy =="
+    bash scripts/check-tidy.sh
+  fi
 done
