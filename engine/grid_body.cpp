@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/cancel.h"
 #include "engine/progress.h"
 #include "engine/writing/grid_header.h"
 #include "engine/writing/integer_lines.h"
@@ -232,17 +233,19 @@ void VisitMatrixBlock(const TBodyLayout& layout, const float* cells, std::int64_
   });
 }
 
+// Reports progress from `start` to 1 as the blocks are written.
 void WriteBlocks(const TBodyLayout& layout, std::size_t lineRoom, int workers,
-                 const TFormatBlock& format, TGridWriter& grid) {
+                 const TFormatBlock& format, TGridWriter& grid, double start) {
   const std::int64_t blocks = layout.Blocks();
   std::int64_t written = 0;
   const std::int64_t cellsPerBuffer = std::min(layout.cellsPerBlock, layout.Cells());
-  FormatBlocksInOrder(
-      blocks, static_cast<std::size_t>(cellsPerBuffer) * lineRoom, workers, format,
-      [&](const char* data, std::size_t length) {
-        grid.Write(data, length);
-        ReportProgress(static_cast<double>(++written) / static_cast<double>(blocks));
-      });
+  FormatBlocksInOrder(blocks, static_cast<std::size_t>(cellsPerBuffer) * lineRoom, workers, format,
+                      [&](const char* data, std::size_t length) {
+                        CheckCancel();
+                        grid.Write(data, length);
+                        ReportProgress(start + (1 - start) * static_cast<double>(++written) /
+                                                   static_cast<double>(blocks));
+                      });
 }
 
 // The smallest and largest of the cells added, NaN left out.
@@ -327,7 +330,7 @@ void WriteBinaryBody(const TGridShape& shape, const TBodyForm& form, const TBina
               });
           return out;
         },
-        grid);
+        grid, 0);
   });
 }
 
@@ -345,7 +348,7 @@ void WriteMatrixBody(const TGridShape& shape, const TBodyForm& form, const float
                            });
           return out;
         },
-        grid);
+        grid, kAsciiReadShare);
   });
 }
 

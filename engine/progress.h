@@ -11,4 +11,8 @@ using ProgressHook = std::function<void(double fraction)>;
 ProgressHook SetProgressHook(ProgressHook hook);
 void ReportProgress(double fraction);
 
+// The share of the progress taken by reading an ASCII image's cells, which
+// comes before its grid body is written.
+inline constexpr double kAsciiReadShare = 0.5;
+
 }  // namespace corvamap

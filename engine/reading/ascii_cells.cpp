@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/cancel.h"
 #include "engine/errors.h"
 #include "engine/in_out_result.h"
 #include "engine/progress.h"
@@ -88,8 +89,9 @@ void ReadAsciiCells(TTextFile& image, float* cells, std::int64_t count) {
     const std::string_view view(text, buffered);
     const std::size_t usable = EndAfterLastBlank(view);
     if (usable >= kParallelText) {
+      CheckCancel();
       i += ReadBuffered(image, view, usable, cells + i, count - i, second);
-      ReportProgress(0.5 * static_cast<double>(i) / static_cast<double>(count));
+      ReportProgress(kAsciiReadShare * static_cast<double>(i) / static_cast<double>(count));
     } else {
       cells[i++] = ReadSingleValue(image);
       CheckInOut();

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstring>
@@ -13,8 +14,10 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/cancel.h"
 #include "engine/conversion_job.h"
 #include "engine/errors.h"
+#include "engine/progress.h"
 #include "test_support.h"
 
 namespace corvamap {
@@ -387,6 +390,63 @@ TEST_F(GridConversionTest, FailuresLeaveAnExistingGridAsItWasAndNoPartialFile) {
       EXPECT_EQ(error.what(), c.error) << c.name;
     }
     EXPECT_EQ(boxes.Texts(), c.boxes) << c.name;
+    EXPECT_EQ(Grid(), "the old grid") << c.name;
+    std::filesystem::remove(dir_ / "dem.img");
+    EXPECT_TRUE(OnlyFilesAre({"dem.grd"})) << c.name << ": a temporary file was left";
+  }
+}
+
+// Images of several blocks, binary and ASCII.
+struct LargeImageCase {
+  const char* name;
+  bool ascii;
+  std::string image;
+};
+constexpr std::int32_t kLargeSide = 1000;
+constexpr std::size_t kLargeCells = std::size_t{kLargeSide} * kLargeSide;
+
+std::vector<LargeImageCase> LargeImageCases() {
+  std::string asciiImage;
+  for (std::size_t i = 0; i < kLargeCells; ++i) asciiImage += "12 ";
+  return {{"binary", false, std::string(kLargeCells, '\x07')}, {"ascii", true, asciiImage}};
+}
+
+TEST_F(GridConversionTest, ProgressRisesToOne) {
+  for (const auto& c : LargeImageCases()) {
+    ConversionJob.Columns = ConversionJob.Rows = kLargeSide;
+    ConversionJob.IsAscii = c.ascii;
+    Image(c.image);
+    std::vector<double> reports;
+    const ProgressHook previous =
+        SetProgressHook([&](double fraction) { reports.push_back(fraction); });
+    ConvertGrid();
+    SetProgressHook(previous);
+    ASSERT_GT(reports.size(), 2u) << c.name;
+    EXPECT_TRUE(std::is_sorted(reports.begin(), reports.end())) << c.name;
+    EXPECT_EQ(reports.back(), 1) << c.name;
+  }
+}
+
+// A cancel requested at the first progress report stops the conversion
+// before its end.
+TEST_F(GridConversionTest, ACancelStopsBetweenBlocksAndLeavesTheOldGrid) {
+  for (const auto& c : LargeImageCases()) {
+    ConversionJob.Columns = ConversionJob.Rows = kLargeSide;
+    ConversionJob.IsAscii = c.ascii;
+    Image(c.image);
+    WriteFile(dir_ / "dem.grd", "the old grid");
+    double reached = 0;
+    const ProgressHook previous = SetProgressHook([&](double fraction) {
+      reached = fraction;
+      RequestCancel();
+    });
+    ClearCancel();
+    EXPECT_THROW(ConvertGrid(), ECancelled) << c.name;
+    SetProgressHook(previous);
+    ClearCancel();
+    EXPECT_GT(reached, 0) << c.name;
+    EXPECT_LT(reached, 1) << c.name;
+    EXPECT_TRUE(boxes_.Texts().empty()) << c.name;
     EXPECT_EQ(Grid(), "the old grid") << c.name;
     std::filesystem::remove(dir_ / "dem.img");
     EXPECT_TRUE(OnlyFilesAre({"dem.grd"})) << c.name << ": a temporary file was left";
