@@ -10,6 +10,12 @@ namespace {
 
 constexpr char16_t kBackspace = 0x08;
 
+// The locale's separator, the one the conversions read: "." is not typed
+// where the separator is ",".
+bool IsDecimalSeparator(QChar key) {
+  return QString(key) == QString::fromStdString(DecimalSeparator());
+}
+
 bool ParsesAsFloat(const QString& text) {
   try {
     ParseLocaleFloat(text.toStdString());
@@ -63,7 +69,7 @@ long double TRealEdit::CheckRange(long double value) {
 TCharKind TRealEdit::CharKind(QChar key) const {
   if (key.unicode() == kBackspace) return ckDelete;
   const bool numberChar = (key >= u'0' && key <= u'9') || key == u'+' || key == u'-' ||
-                          key == u'.' || key == u'E' || key == u'e';
+                          IsDecimalSeparator(key) || key == u'E' || key == u'e';
   return numberChar ? ckInsert : ckRefuse;
 }
 

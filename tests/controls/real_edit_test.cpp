@@ -366,9 +366,11 @@ void RealEditTest::CommaSeparator() {
   QCOMPARE(edit.text(), QString("1,5"));
   QVERIFY(edit.Value() == 1.5L);
 
+  // The filter admits the locale's separator, not the point.
   fixture_->EnterWith("1", 1, 1);
-  QTest::keyClicks(&edit, ".,");
-  QCOMPARE(edit.text(), QString("1"));
+  QTest::keyClicks(&edit, ".,5");
+  QCOMPARE(edit.text(), QString("1,5"));
+  QVERIFY(edit.Value() == 1.5L);
 }
 
 enum class Action { WriteFormat, WriteValue, WriteValidate, Leave };
