@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QString>
 
+#include "shell/focus_keeper.h"
+#include "shell/screen_fit.h"
+
 namespace corvamap {
 
 QMessageBox::Icon DialogIcon(BoxIcon icon) {
@@ -16,10 +19,27 @@ QMessageBox::Icon DialogIcon(BoxIcon icon) {
   return QMessageBox::Critical;
 }
 
+namespace {
+
+// A box sizes itself as it is shown; only then can it be centred.
+class TCentredMessageBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);
+    CentreOnScreen(this);
+  }
+};
+
+}  // namespace
+
 void ShowDialogMessageBox(const MessageBox& box) {
-  QMessageBox dialog(DialogIcon(box.Icon), QString::fromStdString(box.Caption),
-                     QString::fromStdString(box.Text), QMessageBox::Ok,
-                     QApplication::activeWindow());
+  const TFocusKeeper focus;
+  TCentredMessageBox dialog(DialogIcon(box.Icon), QString::fromStdString(box.Caption),
+                            QString::fromStdString(box.Text), QMessageBox::Ok,
+                            QApplication::activeWindow());
   dialog.exec();
 }
 

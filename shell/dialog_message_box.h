@@ -8,8 +8,8 @@ namespace corvamap {
 
 QMessageBox::Icon DialogIcon(BoxIcon icon);
 
-// The window's message box hook: a modal QMessageBox with one OK button
-// over the active window.
+// The window's message box hook: a modal QMessageBox with one OK button,
+// centred on the screen; the focus goes back where it was when it closes.
 void ShowDialogMessageBox(const MessageBox& box);
 
 }  // namespace corvamap

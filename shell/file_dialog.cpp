@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <utility>
 
+#include "shell/focus_keeper.h"
+
 namespace corvamap {
 
 namespace {
@@ -45,6 +47,7 @@ TFileDialog::TFileDialog(TFileDialogKind kind, const QStringList& nameFilters,
 }
 
 bool TFileDialog::Execute() {
+  const TFocusKeeper focus;
   const std::optional<TFileDialogAnswer> answer = CurrentHook()(request_);
   if (!answer) return false;
   request_.FileName = answer->FileName;

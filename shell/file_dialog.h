@@ -39,6 +39,8 @@ class TFileDialog {
   // Shows the dialog; false when cancelled, which changes nothing.
   bool Execute();
   const QString& FileName() const { return request_.FileName; }
+  // The position of the filter last chosen among the name filters.
+  qsizetype FilterIndex() const { return request_.NameFilters.indexOf(request_.SelectedFilter); }
 
  private:
   TFileDialogRequest request_;

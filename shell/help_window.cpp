@@ -5,6 +5,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "shell/screen_fit.h"
+
 namespace corvamap {
 
 THelpWindow::THelpWindow(QWidget* parent) : QDialog(parent), browser_(new QTextBrowser(this)) {
@@ -22,6 +24,7 @@ void THelpWindow::ShowContents(const QUrl& document) {
   browser_->setSource(document);
   browser_->verticalScrollBar()->setValue(0);  // the contents open the document
   show();
+  KeepInsideAvailableArea(this);
   raise();
   activateWindow();
 }

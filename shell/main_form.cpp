@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
+#include <array>
 
 #include "controls/real_edit.h"
 #include "engine/batch_dispatch.h"
@@ -14,11 +15,34 @@
 #include "engine/locale_float.h"
 #include "engine/path_rules.h"
 #include "shell/auto_size_label.h"
+#include "shell/conversion_runner.h"
 #include "shell/help.h"
 #include "shell/path_text.h"
+#include "shell/screen_fit.h"
 #include "shell/spin_edit.h"
 
 namespace corvamap {
+
+namespace {
+
+// The save dialog's filters; the one chosen decides the grid's format.
+struct TGridFilter {
+  const char* text;
+  TGridFormat format;
+};
+constexpr std::array kGridFilters{
+    TGridFilter{"Surfer ASCII grid (*.grd)", gfAscii},
+    TGridFilter{"Surfer 6 binary grid (*.grd)", gfSurfer6},
+    TGridFilter{"Surfer 7 binary grid (*.grd)", gfSurfer7},
+};
+
+QStringList GridFilters() {
+  QStringList filters;
+  for (const TGridFilter& filter : kGridFilters) filters << QString::fromLatin1(filter.text);
+  return filters;
+}
+
+}  // namespace
 
 TForm1::TForm1(const std::vector<std::string>& arguments, QWidget* parent)
     : QWidget(parent),
@@ -26,9 +50,7 @@ TForm1::TForm1(const std::vector<std::string>& arguments, QWidget* parent)
           TFileDialogKind::Open,
           {QStringLiteral("IDRISI (*.doc *.img *.rdc *.rst)"), QStringLiteral("All Files (*)")},
           {}),
-      SaveDialog1(TFileDialogKind::Save,
-                  {QStringLiteral("Surfer (*.grd)"), QStringLiteral("All Files (*)")},
-                  QStringLiteral("grd")) {
+      SaveDialog1(TFileDialogKind::Save, GridFilters(), QStringLiteral("grd")) {
   CreateControls();
   SetTabOrder();
   ConnectHandlers();
@@ -72,6 +94,8 @@ void TForm1::SpeedButton1Click() {
 void TForm1::SpeedButton2Click() {
   if (!SaveDialog1.Execute()) return;
   ConversionJob.OutputPath = ToEnginePath(SaveDialog1.FileName());
+  const qsizetype filter = SaveDialog1.FilterIndex();
+  if (filter >= 0) ConversionJob.GridFormat = kGridFilters[static_cast<std::size_t>(filter)].format;
   SetAutoSizedText(Label2, FromEnginePath(FileNamePart(ConversionJob.OutputPath)));
 }
 
@@ -87,7 +111,8 @@ void TForm1::BitBtn1Click() {
   job.ValueMin = StoreDouble(RealEdit1->Value());
   job.ValueMax = StoreDouble(RealEdit2->Value());
   job.RangeFromCells = false;  // the range shown stands, flagged cells or not
-  ConvertGrid();
+  // The worker converts its own copy: nothing the window does can reach it.
+  RunConversion(this, FromEnginePath(FileNamePart(job.InputBase)), [job] { ConvertGrid(job); });
 }
 
 void TForm1::SpeedButton3Click() {
@@ -106,6 +131,7 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 
 void TForm1::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  KeepInsideAvailableArea(this);
   FitOuterSize();
 }
 
@@ -122,6 +148,7 @@ void TForm1::FitOuterSize() {
   if (frame.isNull()) return;
   outerSizeFitted_ = true;
   resize(kOuterSize - frame);
+  KeepInsideAvailableArea(this);
 }
 
 }  // namespace corvamap

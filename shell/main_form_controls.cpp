@@ -12,6 +12,7 @@
 
 #include "controls/real_edit.h"
 #include "shell/auto_size_label.h"
+#include "shell/bit_btn.h"
 #include "shell/main_form.h"
 #include "shell/pictures.h"
 #include "shell/spin_edit.h"
@@ -51,7 +52,7 @@ QToolButton* NewSpeedButton(QWidget* panel, const char* name, const QPoint& posi
 
 QPushButton* NewBitBtn(QWidget* panel, const char* name, const QPoint& position,
                        const QString& text, const QIcon& picture) {
-  auto* button = new QPushButton(picture, text, panel);
+  auto* button = new TBitBtn(picture, text, panel);
   button->setObjectName(QLatin1String(name));
   button->setGeometry(QRect(position, kBitBtnSize));
   button->setAutoDefault(true);  // Enter presses the focused button

@@ -2,6 +2,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <utility>
 
 #include "engine/conversion_job.h"
 #include "shell/main_form.h"
@@ -21,7 +22,8 @@ using corvamap::testing::TQtBoxRecorder;
 namespace {
 
 const QStringList kInputFilters{"IDRISI (*.doc *.img *.rdc *.rst)", "All Files (*)"};
-const QStringList kOutputFilters{"Surfer (*.grd)", "All Files (*)"};
+const QStringList kOutputFilters{"Surfer ASCII grid (*.grd)", "Surfer 6 binary grid (*.grd)",
+                                 "Surfer 7 binary grid (*.grd)"};
 
 // What the window shows of the job, top left to bottom right.
 QStringList Shown(const TForm1& form) {
@@ -189,6 +191,34 @@ class TestWindowHandlers : public QObject {
     QCOMPARE(Shown(form), QStringList({"dem", label, "3", "2", "0", "255"}));
     QCOMPARE(JobOutput(), chosen);
     QCOMPARE(JobInput(), folder.FilePath("dem"));
+  }
+
+  // The filter decides the format of the conversions that follow, until
+  // another is chosen; a cancelled dialog or a new input keeps it.
+  void saveFilterChoosesTheFormat() {
+    TImageFolder folder;
+    TQtBoxRecorder boxes;
+    TDialogScript dialogs;
+    TForm1 form;
+    QCOMPARE(ConversionJob.GridFormat, corvamap::gfAscii);
+    const std::pair<QString, corvamap::TGridFormat> choices[] = {
+        {kOutputFilters[2], corvamap::gfSurfer7},
+        {kOutputFilters[1], corvamap::gfSurfer6},
+        {kOutputFilters[0], corvamap::gfAscii},
+        {kOutputFilters[1], corvamap::gfSurfer6},
+    };
+    for (const auto& [filter, format] : choices) {
+      dialogs.Choose("/maps/out.grd", filter);
+      Click(form, "SpeedButton2");
+      QCOMPARE(ConversionJob.GridFormat, format);
+    }
+    dialogs.Cancel();
+    Click(form, "SpeedButton2");
+    dialogs.Choose(folder.AddByteImage("dem", 3, 2));
+    Click(form, "SpeedButton1");
+    QCOMPARE(ConversionJob.GridFormat, corvamap::gfSurfer6);
+    QCOMPARE(dialogs.Requests().back().Kind, TFileDialogKind::Open);
+    QCOMPARE(dialogs.Requests()[4].SelectedFilter, kOutputFilters[1]);
   }
 
   void newInputResetsTheOutput() {

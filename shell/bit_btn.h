@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QPushButton>
+
+class QPaintEvent;
+
+namespace corvamap {
+
+// A push button with a picture that shows the keyboard focus by a dotted
+// rectangle inside its face, a cue apart from the default button's frame.
+class TBitBtn : public QPushButton {
+  Q_OBJECT
+
+ public:
+  TBitBtn(const QIcon& picture, const QString& text, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace corvamap

@@ -1,0 +1,137 @@
+#include "shell/conversion_runner.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QThread>
+#include <QTimer>
+#include <atomic>
+#include <exception>
+#include <thread>
+#include <utility>
+
+#include "engine/cancel.h"
+#include "engine/message_box.h"
+#include "engine/progress.h"
+#include "shell/focus_keeper.h"
+#include "shell/input_blocker.h"
+#include "shell/progress_dialog.h"
+
+namespace corvamap {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// A conversion shorter than this shows no dialog.
+constexpr auto kDialogDelay = 500ms;
+constexpr auto kBarInterval = 50ms;
+
+// Runs `action` on the user-interface thread and waits for it.
+void OnInterfaceThread(const std::function<void()>& action) {
+  if (QThread::currentThread() == qApp->thread()) {
+    action();
+  } else {
+    QMetaObject::invokeMethod(qApp, action, Qt::BlockingQueuedConnection);
+  }
+}
+
+// The dialog of one conversion: shown once the conversion has run for the
+// delay with no message box open, fed from the progress the worker records.
+class TProgressShow {
+ public:
+  TProgressShow(QWidget* window, const QString& imageName) : dialog_(imageName, window) {
+    QObject::connect(&dialog_, &QDialog::rejected, &RequestCancel);
+    delay_.setSingleShot(true);
+    delay_.setInterval(kDialogDelay);
+    QObject::connect(&delay_, &QTimer::timeout, &dialog_, [this] { ShowDialog(); });
+    bar_.setInterval(kBarInterval);
+    QObject::connect(&bar_, &QTimer::timeout, &dialog_,
+                     [this] { dialog_.SetFraction(fraction_.load()); });
+    delay_.start();
+  }
+
+  // Called on the worker.
+  void Record(double fraction) { fraction_.store(fraction); }
+
+  // A box pauses the wait: the dialog never covers a box.
+  void ShowBox(const MessageBoxHook& show, const MessageBox& box) {
+    delay_.stop();
+    show(box);
+    if (!dialog_.isVisible()) delay_.start();
+  }
+
+ private:
+  void ShowDialog() {
+    dialog_.SetFraction(fraction_.load());
+    dialog_.show();
+    bar_.start();
+  }
+
+  TProgressDialog dialog_;
+  QTimer delay_;
+  QTimer bar_;
+  std::atomic<double> fraction_{0};
+};
+
+// While it lives, the engine's boxes and progress reports go through `show`.
+class TWorkerHooks {
+ public:
+  explicit TWorkerHooks(TProgressShow& show)
+      : boxes_(SetMessageBoxHook([this, &show](const MessageBox& box) {
+          OnInterfaceThread([&] { show.ShowBox(boxes_, box); });
+        })),
+        progress_(SetProgressHook([this, &show](double fraction) {
+          show.Record(fraction);
+          if (progress_) progress_(fraction);
+        })) {}
+  ~TWorkerHooks() {
+    SetProgressHook(std::move(progress_));
+    SetMessageBoxHook(std::move(boxes_));
+  }
+  TWorkerHooks(const TWorkerHooks&) = delete;
+  TWorkerHooks& operator=(const TWorkerHooks&) = delete;
+
+ private:
+  MessageBoxHook boxes_;   // the one replaced, shown on the interface thread
+  ProgressHook progress_;  // the one replaced, told on the worker
+};
+
+// Runs `convert` on a worker while `loop` runs; the worker's error, if any.
+std::exception_ptr RunOnWorker(const std::function<void()>& convert) {
+  QEventLoop loop;
+  std::exception_ptr error;
+  std::thread worker([&] {
+    try {
+      convert();
+    } catch (...) {
+      error = std::current_exception();
+    }
+    QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+  });
+  loop.exec();
+  worker.join();
+  return error;
+}
+
+}  // namespace
+
+void RunConversion(QWidget* window, const QString& imageName,
+                   const std::function<void()>& convert) {
+  std::exception_ptr error;
+  {
+    const TFocusKeeper focus;
+    const TInputBlocker blocker(window);
+    TProgressShow show(window, imageName);
+    const TWorkerHooks hooks(show);
+    ClearCancel();
+    error = RunOnWorker(convert);
+  }
+  if (!error) return;
+  try {
+    std::rethrow_exception(error);
+  } catch (const ECancelled&) {
+    return;
+  }
+}
+
+}  // namespace corvamap

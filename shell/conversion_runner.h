@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace corvamap {
+
+// Runs `convert` on a worker thread while this, the user-interface thread,
+// keeps handling events, and returns when it has ended. `window` takes no
+// input meanwhile. After half a second the modal "Converting" dialog shows
+// `imageName` and the progress; its Cancel asks the engine to stop. Message
+// boxes raised on the worker are shown here, in order, and the worker waits
+// for each. An error raised by `convert` is raised again here; a cancelled
+// conversion returns quietly. The focus goes back where it was.
+void RunConversion(QWidget* window, const QString& imageName, const std::function<void()>& convert);
+
+}  // namespace corvamap

@@ -1,0 +1,49 @@
+#include "shell/screen_fit.h"
+
+#include <QGuiApplication>
+#include <QRect>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+
+namespace corvamap {
+
+namespace {
+
+QRect AvailableArea(const QWidget* window) {
+  const QScreen* screen = window->screen();
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  return screen != nullptr ? screen->availableGeometry() : QRect();
+}
+
+// The frame's size around the client area; none before the window is framed.
+QSize FrameSize(const QWidget* window) {
+  return window->frameGeometry().size() - window->size();
+}
+
+}  // namespace
+
+void KeepInsideAvailableArea(QWidget* window) {
+  const QRect area = AvailableArea(window);
+  if (area.isEmpty()) return;
+  const QSize frame = FrameSize(window);
+  const QSize inner = window->size().boundedTo(area.size() - frame);
+  if (inner != window->size()) window->resize(inner);
+  const QSize outer = inner + frame;
+  const QPoint place = window->frameGeometry().topLeft();
+  // The left and top edges win when the window cannot fit.
+  const QPoint inside(
+      std::max(area.left(), std::min(place.x(), area.right() + 1 - outer.width())),
+      std::max(area.top(), std::min(place.y(), area.bottom() + 1 - outer.height())));
+  if (inside != place) window->move(inside);
+}
+
+void CentreOnScreen(QWidget* window) {
+  const QRect area = AvailableArea(window);
+  if (area.isEmpty()) return;
+  QRect outer(QPoint(), window->size() + FrameSize(window));
+  outer.moveCenter(area.center());
+  window->move(outer.topLeft());
+}
+
+}  // namespace corvamap

@@ -1,0 +1,15 @@
+#pragma once
+
+class QWidget;
+
+namespace corvamap {
+
+// Keeps a window, frame included, inside its screen's available area: it is
+// made smaller when it is larger, then moved in. At large scale factors a
+// window placed or sized in logical pixels would otherwise run off the screen.
+void KeepInsideAvailableArea(QWidget* window);
+
+// Places a window, frame included, in the middle of its screen's available area.
+void CentreOnScreen(QWidget* window);
+
+}  // namespace corvamap

@@ -1,0 +1,209 @@
+// Conversions started from the window run on a worker: the progress dialog,
+// Cancel, and the boxes the engine raises meanwhile.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "engine/cancel.h"
+#include "engine/errors.h"
+#include "engine/message_box.h"
+#include "engine/progress.h"
+#include "shell/conversion_runner.h"
+#include "shell/main_form.h"
+#include "shell/progress_dialog.h"
+#include "shell_fixture.h"
+
+using corvamap::TForm1;
+using corvamap::TProgressDialog;
+using corvamap::testing::Click;
+using corvamap::testing::TDialogScript;
+using corvamap::testing::TImageFolder;
+using corvamap::testing::TQtBoxRecorder;
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Holds a conversion at its first progress report until a cancel is
+// requested, so that it runs for as long as the test needs.
+class THeldConversion {
+ public:
+  THeldConversion() : previous_(corvamap::SetProgressHook([](double) { WaitForCancel(); })) {}
+  ~THeldConversion() { corvamap::SetProgressHook(std::move(previous_)); }
+  THeldConversion(const THeldConversion&) = delete;
+  THeldConversion& operator=(const THeldConversion&) = delete;
+
+ private:
+  static void WaitForCancel() {
+    const auto end = std::chrono::steady_clock::now() + 30s;
+    while (!corvamap::CancelRequested() && std::chrono::steady_clock::now() < end) {
+      std::this_thread::sleep_for(1ms);
+    }
+  }
+
+  corvamap::ProgressHook previous_;
+};
+
+// Calls `act` with the progress dialog once it shows.
+void WhenDialogShows(const std::function<void(TProgressDialog*)>& act) {
+  QTimer::singleShot(10, qApp, [act] {
+    auto* dialog = qobject_cast<TProgressDialog*>(QApplication::activeModalWidget());
+    if (dialog != nullptr && dialog->isVisible()) {
+      act(dialog);
+    } else {
+      WhenDialogShows(act);
+    }
+  });
+}
+
+QString FileText(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+}
+
+enum class TCancelBy { Button, Escape, Closing };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(TCancelBy)
+
+class TestProgress : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { corvamap::testing::ResetConversionJob(); }
+
+  void cancelLeavesTheWindowAndTheOldGridAsTheyWere_data() {
+    QTest::addColumn<TCancelBy>("cancelBy");
+    QTest::newRow("Cancel button") << TCancelBy::Button;
+    QTest::newRow("Escape") << TCancelBy::Escape;
+    QTest::newRow("closing the dialog") << TCancelBy::Closing;
+  }
+
+  void cancelLeavesTheWindowAndTheOldGridAsTheyWere() {
+    QFETCH(TCancelBy, cancelBy);
+    TImageFolder folder;
+    TQtBoxRecorder boxes;
+    TDialogScript dialogs;
+    dialogs.Choose(folder.AddByteImage("dem", 1000, 1000));
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    Click(form, "SpeedButton1");
+    auto* spin = form.findChild<QSpinBox*>(QStringLiteral("SpinEdit1"));
+    spin->setFocus();
+    QFile old(folder.FilePath("dem.grd"));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("the old grid");
+    old.close();
+
+    const THeldConversion held;
+    bool dialogAtOnce = true;
+    QTimer::singleShot(0, qApp, [&] {
+      dialogAtOnce = QApplication::activeModalWidget() != nullptr;
+      // The window takes no input while it converts, and stays open.
+      QTest::keyClick(spin, Qt::Key_Up);
+      QTest::mouseClick(form.findChild<QWidget*>(QStringLiteral("SpeedButton2")), Qt::LeftButton);
+      form.close();
+    });
+    QString title, name;
+    int bar = -1;
+    WhenDialogShows([&](TProgressDialog* dialog) {
+      title = dialog->windowTitle();
+      name = dialog->findChild<QLabel*>(QStringLiteral("ImageName"))->text();
+      bar = dialog->findChild<QProgressBar*>(QStringLiteral("ProgressBar"))->value();
+      switch (cancelBy) {
+        case TCancelBy::Button:
+          QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("CancelButton")),
+                            Qt::LeftButton);
+          break;
+        case TCancelBy::Escape:
+          QTest::keyClick(dialog, Qt::Key_Escape);
+          break;
+        case TCancelBy::Closing:
+          dialog->close();
+          break;
+      }
+    });
+    Click(form, "BitBtn1");
+
+    QVERIFY(!dialogAtOnce);
+    QCOMPARE(title, QStringLiteral("Converting"));
+    QCOMPARE(name, QStringLiteral("dem"));
+    QVERIFY(bar > 0);
+    QCOMPARE(FileText(folder.FilePath("dem.grd")), QStringLiteral("the old grid"));
+    QCOMPARE(QDir(folder.FilePath(".")).entryList(QDir::Files),
+             QStringList({"dem.doc", "dem.grd", "dem.img"}));
+    QCOMPARE(boxes.Texts(), QStringList());
+    QCOMPARE(dialogs.Requests().size(), 1u);
+    QCOMPARE(spin->value(), 1);
+    QVERIFY(form.isVisible());
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QTRY_COMPARE(QApplication::focusWidget(), spin);
+  }
+
+  void aConversionAfterACancelRunsToItsEnd() {
+    TImageFolder folder;
+    TQtBoxRecorder boxes;
+    TDialogScript dialogs;
+    dialogs.Choose(folder.AddByteImage("dem", 4, 2));
+    TForm1 form;
+    Click(form, "SpeedButton1");
+    corvamap::RequestCancel();  // left over from a conversion that had ended
+    Click(form, "BitBtn1");
+    QCOMPARE(corvamap::testing::ReadLines(folder.FilePath("dem.grd")).value(0),
+             QStringLiteral("DSAA"));
+    QCOMPARE(boxes.Texts(), QStringList());
+  }
+
+  // Boxes raised on the worker are shown on this thread, in order, and the
+  // worker waits for each; the error it then raises is raised here.
+  void boxesFromTheWorkerComeInOrderAndHoldIt() {
+    struct TSeenBox {
+      std::string text;
+      bool onInterfaceThread;
+      bool workerWentOn;
+    };
+    std::vector<TSeenBox> seen;
+    std::atomic<bool> pastFirst{false};
+    corvamap::MessageBoxHook previous =
+        corvamap::SetMessageBoxHook([&](const corvamap::MessageBox& box) {
+          QTest::qWait(50);  // time for a worker that did not wait to go on
+          seen.push_back({box.Text, QThread::currentThread() == qApp->thread(), pastFirst.load()});
+        });
+    QWidget window;
+    QString raised;
+    try {
+      corvamap::RunConversion(&window, QStringLiteral("dem"), [&] {
+        corvamap::ShowError("first");
+        pastFirst = true;
+        corvamap::ShowError("second");
+        throw corvamap::EConvertError("third");
+      });
+    } catch (const corvamap::EConvertError& error) {
+      raised = QString::fromLatin1(error.what());
+    }
+    corvamap::SetMessageBoxHook(std::move(previous));
+    QCOMPARE(seen.size(), 2u);
+    QCOMPARE(seen[0].text, std::string("first"));
+    QVERIFY(seen[0].onInterfaceThread);
+    QVERIFY(!seen[0].workerWentOn);
+    QCOMPARE(seen[1].text, std::string("second"));
+    QVERIFY(seen[1].onInterfaceThread);
+    QCOMPARE(raised, QStringLiteral("third"));
+  }
+};
+
+QTEST_MAIN(TestProgress)
+#include "tst_progress.moc"
