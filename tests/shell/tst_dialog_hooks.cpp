@@ -1,16 +1,20 @@
 // The window's own dialogs behind the hooks: message boxes and file dialogs.
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 
 #include "shell/dialog_message_box.h"
 #include "shell/file_dialog.h"
+#include "shell/main_form.h"
 #include "shell_fixture.h"
 
 using corvamap::BoxIcon;
@@ -84,7 +88,14 @@ class TestDialogHooks : public QObject {
     QString text;
     QMessageBox::Icon shownIcon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
+    QPoint centre;
+    // The box is centred on the screen, not over the active window.
+    QWidget active;
+    active.setGeometry(0, 0, 120, 90);
+    active.show();
+    QVERIFY(QTest::qWaitForWindowActive(&active));
     WhenShown<QMessageBox>([&](QMessageBox* box) {
+      centre = box->frameGeometry().center();
       caption = box->windowTitle();
       text = box->text();
       shownIcon = box->icon();
@@ -96,6 +107,45 @@ class TestDialogHooks : public QObject {
     QCOMPARE(text, QStringLiteral("I/O error 104."));
     QCOMPARE(shownIcon, shown);
     QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    QVERIFY2((centre - screenCentre).manhattanLength() <= 2,
+             qPrintable(QStringLiteral("box centre %1,%2").arg(centre.x()).arg(centre.y())));
+  }
+
+  // Without a window manager nothing gave the focus back when a dialog
+  // closed, and an edit left that way was never rewritten.
+  void focusComesBackWhenADialogCloses_data() {
+    QTest::addColumn<bool>("box");
+    QTest::newRow("save dialog") << false;
+    QTest::newRow("message box") << true;
+  }
+
+  void focusComesBackWhenADialogCloses() {
+    QFETCH(bool, box);
+    const corvamap::MessageBoxHook previous =
+        corvamap::SetMessageBoxHook(corvamap::ShowDialogMessageBox);
+    corvamap::TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* edit = form.findChild<QLineEdit*>(QStringLiteral("RealEdit2"));
+    QTest::mouseClick(edit, Qt::LeftButton);
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("250.1404114"));
+    QTest::keyClick(edit, Qt::Key_End);
+    WhenShown<QDialog>([](QDialog* dialog) { dialog->reject(); });
+    if (box) {
+      QGuiApplication::clipboard()->clear();
+      QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);  // "No text on the Clipboard"
+    } else {
+      QTest::mouseClick(form.findChild<QWidget*>(QStringLiteral("SpeedButton2")), Qt::LeftButton);
+    }
+    corvamap::SetMessageBoxHook(previous);
+    QTRY_COMPARE(QApplication::focusWidget(), edit);
+    // Moving on to the spin box rewrites the edit, its start in view.
+    auto* spin = form.findChild<QAbstractSpinBox*>(QStringLiteral("SpinEdit1"));
+    QTest::mouseClick(spin, Qt::LeftButton, {}, QPoint(spin->width() - 4, 4));
+    QCOMPARE(QApplication::focusWidget(), spin);
+    QCOMPARE(edit->cursorPosition(), 0);
   }
 
   void openDialog() {

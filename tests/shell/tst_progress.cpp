@@ -99,6 +99,7 @@ class TestProgress : public QObject {
     dialogs.Choose(folder.AddByteImage("dem", 1000, 1000));
     TForm1 form;
     form.show();
+    form.activateWindow();  // no window manager does it on a bare X server
     QVERIFY(QTest::qWaitForWindowActive(&form));
     Click(form, "SpeedButton1");
     auto* spin = form.findChild<QSpinBox*>(QStringLiteral("SpinEdit1"));
@@ -151,6 +152,9 @@ class TestProgress : public QObject {
     QVERIFY(form.isVisible());
     QVERIFY(QApplication::activeModalWidget() == nullptr);
     QTRY_COMPARE(QApplication::focusWidget(), spin);
+    // The window takes input again.
+    QTest::mouseClick(spin, Qt::LeftButton, {}, QPoint(spin->width() - 4, 4));
+    QCOMPARE(spin->value(), 2);
   }
 
   void aConversionAfterACancelRunsToItsEnd() {

@@ -100,6 +100,19 @@ class TestWindowLayout : public QObject {
     QVERIFY(!form.windowIcon().isNull());
   }
 
+  // Convert is the default button: its focus must not look like its frame.
+  void focusHasACueOfItsOwn() {
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* convert = form.findChild<QPushButton*>(QStringLiteral("BitBtn1"));
+    form.findChild<QPushButton*>(QStringLiteral("BitBtn2"))->setFocus(Qt::TabFocusReason);
+    const QImage withoutFocus = convert->grab().toImage();
+    convert->setFocus(Qt::TabFocusReason);
+    QVERIFY(convert->hasFocus());
+    QVERIFY(convert->grab().toImage() != withoutFocus);
+  }
+
   void controlsKeepTheirPlacesWhenResized() {
     TForm1 form;
     form.show();
