@@ -17,10 +17,11 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: corvamap-cli IMAGE [MIN MAX] [OPTION]...\n"
-    "Converts the IDRISI image IMAGE (its .doc and .img files; any extension\n"
-    "is dropped) into a Surfer grid named after it with the extension .grd,\n"
-    "in the image's folder. MIN and MAX replace the value range of the .doc\n"
-    "file in the grid header; they use the locale's decimal separator.\n"
+    "Converts the IDRISI image IMAGE (its .doc and .img files, or .rdc and\n"
+    ".rst in the newer layout; any extension is dropped) into a Surfer grid\n"
+    "named after it with the extension .grd, in the image's folder. MIN and\n"
+    "MAX replace the value range of the header in the grid header; they use\n"
+    "the locale's decimal separator. The cells an .rdc header flags are blank.\n"
     "Options may stand anywhere before --; -5 and -.5 are values.\n"
     "\n";
 

@@ -53,10 +53,13 @@ class CliTest : public ::testing::Test {
     std::filesystem::remove(dir_ / ".err");
     return run;
   }
+  // Copies the example's files of either layout.
   void CopyExample(const std::string& name) {
-    for (const char* extension : {".doc", ".img"}) {
-      std::filesystem::copy_file(std::string(CORVAMAP_EXAMPLES) + "/" + name + extension,
-                                 dir_ / (name + extension));
+    for (const char* extension : {".doc", ".img", ".rdc", ".rst"}) {
+      const std::string example = std::string(CORVAMAP_EXAMPLES) + "/" + name + extension;
+      if (std::filesystem::exists(example)) {
+        std::filesystem::copy_file(example, dir_ / (name + extension));
+      }
     }
   }
   void WriteSmallImage(const TDocFile& doc = {}, const std::string& base = "dem") {
@@ -146,9 +149,16 @@ std::string Line(const std::string& grid, int number) {
 }
 
 TEST_F(CliTest, ConvertsEachExampleToItsGoldenGridSilently) {
-  for (const char* name : {"dem-byte", "dem-integer", "dem-real", "dem-ascii"}) {
+  const struct {
+    const char* name;
+    const char* image;
+  } examples[] = {
+      {"dem-byte", ".img"},  {"dem-integer", ".img"}, {"dem-real", ".img"},
+      {"dem-ascii", ".img"}, {"dem-flag", ".rst"},
+  };
+  for (const auto& [name, image] : examples) {
     CopyExample(name);
-    const TRun run = Run({std::string(name) + ".img"});
+    const TRun run = Run({std::string(name) + image});
     EXPECT_EQ(run.status, 0) << name << run.err;
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "");
@@ -649,6 +659,39 @@ TEST_F(CliTest, BlankCellsAndTheValueRangeOfTheOthers) {
         kBlankLine, "                    Nan"}},
   };
   for (const auto& c : cases) {
+    const TRun run = Run(c.arguments);
+    EXPECT_EQ(run.status, 0) << c.name << run.err;
+    const std::string grid = Grid();
+    EXPECT_EQ(Line(grid, 5), c.rangeLine) << c.name;
+    for (std::size_t i = 0; i < c.body.size(); ++i) {
+      EXPECT_EQ(Line(grid, static_cast<int>(6 + i)), c.body[i]) << c.name << " line " << 6 + i;
+    }
+  }
+  WriteSmallRaster(TRdcFile{}.Set("flag value", "10").Set("flag def'n", "background"));
+  const struct {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string rangeLine;
+    std::vector<std::string> body;
+  } flagCases[] = {
+      {"flagged cells blank, the range of the others",
+       {"dem.rst"},
+       " 2.00000000000000E+0001  6.00000000000000E+0001",
+       {"40", "50", "60", kBlankLine, "20", "30"}},
+      {"MIN MAX given stand",
+       {"dem.rst", "0", "100"},
+       " 0.00000000000000E+0000  1.00000000000000E+0002",
+       {"40", "50", "60", kBlankLine, "20", "30"}},
+      {"--blank replaces the flag",
+       {"dem.rst", "-b", "60"},
+       " 1.00000000000000E+0001  5.00000000000000E+0001",
+       {"40", "50", kBlankLine, "10", "20", "30"}},
+      {"--blank none keeps flagged cells and the header's range",
+       {"dem.rst", "--blank", "none"},
+       " 0.00000000000000E+0000  2.55000000000000E+0002",
+       {"40", "50", "60", "10", "20", "30"}},
+  };
+  for (const auto& c : flagCases) {
     const TRun run = Run(c.arguments);
     EXPECT_EQ(run.status, 0) << c.name << run.err;
     const std::string grid = Grid();

@@ -8,6 +8,7 @@
 #include "engine/conversion_job.h"
 #include "shell/main_form.h"
 #include "shell_fixture.h"
+#include "test_support.h"
 
 using corvamap::ConversionJob;
 using corvamap::TForm1;
@@ -92,6 +93,26 @@ class TestConvert : public QObject {
     QCOMPARE(chosen.boxes.Texts(), QStringList());
     QCOMPARE(ControlText(chosen.form, "Label8"), shownSizes);
     QCOMPARE(ControlText(chosen.form, "Label2"), QStringLiteral("dem.grd"));
+  }
+
+  void flaggedCellsAreBlankWithTheRangeShown() {
+    TImageFolder folder;
+    corvamap::testing::TRdcFile rdc;
+    rdc.Set("flag value", "10").Set("flag def'n", "background");
+    corvamap::testing::WriteFile(folder.FilePath("dem.rdc").toStdString(), rdc.Text());
+    corvamap::testing::WriteFile(folder.FilePath("dem.rst").toStdString(),
+                                 "\x0a\x14\x1e\x28\x32\x3c");
+    TQtBoxRecorder boxes;
+    TDialogScript dialogs;
+    dialogs.Choose(folder.FilePath("dem.rst"));
+    TForm1 form;
+    ConversionJob.RangeFromCells = true;  // as a failed batch run of a flagged image leaves it
+    Click(form, "SpeedButton1");
+    Click(form, "BitBtn1");
+    const QStringList grid = ReadLines(folder.FilePath("dem.grd"));
+    QCOMPARE(grid.value(4), " 0.00000000000000E+0000  2.55000000000000E+0002");
+    QCOMPARE(grid.mid(5), QStringList({"40", "50", "60", " 1.70141000000000E+0038", "20", "30"}));
+    QCOMPARE(boxes.Texts(), QStringList());
   }
 
   void rangeBeyondDoubleConvertsNothing() {
