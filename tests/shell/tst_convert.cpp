@@ -22,6 +22,8 @@ using corvamap::testing::TQtBoxRecorder;
 namespace {
 
 const QString kZeroRange = " 0.00000000000000E+0000  0.00000000000000E+0000";
+const QStringList kOutputFilters{"Surfer ASCII grid (*.grd)", "Surfer 6 binary grid (*.grd)",
+                                 "Surfer 7 binary grid (*.grd)"};
 
 QLineEdit* Edit(const TForm1& form, const char* name) {
   return form.findChild<QLineEdit*>(QLatin1String(name));
@@ -113,6 +115,27 @@ class TestConvert : public QObject {
     QCOMPARE(grid.value(4), " 0.00000000000000E+0000  2.55000000000000E+0002");
     QCOMPARE(grid.mid(5), QStringList({"40", "50", "60", " 1.70141000000000E+0038", "20", "30"}));
     QCOMPARE(boxes.Texts(), QStringList());
+  }
+
+  void saveFilterDecidesTheWrittenFormat_data() {
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QByteArray>("magic");
+    QTest::newRow("ascii") << kOutputFilters[0] << QByteArray("DSAA");
+    QTest::newRow("surfer 6") << kOutputFilters[1] << QByteArray("DSBB");
+    QTest::newRow("surfer 7") << kOutputFilters[2] << QByteArray("DSRB");
+  }
+
+  void saveFilterDecidesTheWrittenFormat() {
+    QFETCH(QString, filter);
+    QFETCH(QByteArray, magic);
+    TChosenImage chosen;
+    chosen.dialogs.Choose(chosen.Grid(), filter);
+    Click(chosen.form, "SpeedButton2");
+    Click(chosen.form, "BitBtn1");
+    QFile grid(chosen.Grid());
+    QVERIFY(grid.open(QIODevice::ReadOnly));
+    QCOMPARE(grid.read(4), magic);
+    QCOMPARE(chosen.boxes.Texts(), QStringList());
   }
 
   void rangeBeyondDoubleConvertsNothing() {
