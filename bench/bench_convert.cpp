@@ -8,7 +8,9 @@
 // grid, the real image is written in both binary formats and the byte and
 // real images with blank cells (a value present in the byte image, a
 // missing-data value absent from the real one, the range taken from the
-// cells), as the command line's --format and --blank do.
+// cells), as the command line's --format and --blank do. The same real
+// image in the newer layout ("rst", a sixteenth of it flagged) converts
+// with its flagged cells blank and, for comparison, with --blank none.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -28,7 +30,8 @@
 #include "engine/conversion_job.h"
 #include "engine/errors.h"
 #include "engine/grid_conversion.h"
-#include "engine/reading/doc_reader.h"
+#include "engine/image_header.h"
+#include "engine/image_layout.h"
 #include "synthetic_images.h"
 
 extern char** environ;
@@ -55,7 +58,7 @@ struct TRow {
   const char* image;
   int contract;
   corvamap::TGridFormat format;
-  const char* blank;  // "": no blank cells
+  const char* blank;  // "": as the header says; "none": no blank cells
 };
 
 constexpr TRow kRows[] = {
@@ -64,6 +67,7 @@ constexpr TRow kRows[] = {
     {"integer", 4, corvamap::gfAscii, ""}, {"real", 1, corvamap::gfAscii, ""},
     {"real", 4, corvamap::gfAscii, ""},    {"real", 1, corvamap::gfSurfer6, ""},
     {"real", 1, corvamap::gfSurfer7, ""},  {"real", 1, corvamap::gfAscii, "-9999"},
+    {"rst", 1, corvamap::gfAscii, ""},     {"rst", 1, corvamap::gfAscii, "none"},
     {"ascii", 1, corvamap::gfAscii, ""},   {"ascii", 4, corvamap::gfAscii, ""},
 };
 
@@ -76,12 +80,17 @@ std::string OptionsText(const TRow& row) {
 int ConvertInThisProcess(const std::string& base, const TRow& row) {
   corvamap::TConversionJob& job = corvamap::ConversionJob;
   job.InputBase = base;
+  job.Layout = corvamap::ChooseLayout(base);
   job.OutputPath = base + ".grd";
   try {
-    corvamap::ReadDocFile();
+    corvamap::ReadImageHeader();
     job.Contract = row.contract;
     job.GridFormat = row.format;
-    if (*row.blank) job.BlankValue = std::atof(row.blank);
+    if (std::strcmp(row.blank, "none") == 0) {
+      job.BlankValue.reset();
+    } else if (*row.blank) {
+      job.BlankValue = std::atof(row.blank);
+    }
     job.RangeFromCells = job.BlankValue.has_value();
     corvamap::ConvertGrid();
   } catch (const corvamap::Exception& error) {
@@ -190,8 +199,9 @@ int main(int argc, char** argv) {
                   cells / median / 1e6, peak, floor, median / floor);
       std::fflush(stdout);
     }
-    std::filesystem::remove(base + ".doc");
-    std::filesystem::remove(base + ".img");
+    for (const char* extension : {".doc", ".img", ".rdc", ".rst"}) {
+      std::filesystem::remove(base + extension);
+    }
   }
   std::filesystem::remove_all(dir);
   return 0;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <random>
@@ -15,6 +16,18 @@ namespace {
 double Surface(int column, int row, int columns, int rows) {
   const double x = double(column) / columns, y = double(row) / rows;
   return 1500 + 800 * std::sin(6 * x) * std::cos(4 * y) + 300 * x - 200 * y;
+}
+
+// The newer header lists the same fields by label, and the flag.
+void WriteRdc(const std::string& base, const TImageKind& kind, int columns, int rows) {
+  std::ofstream rdc(base + ".rdc", std::ios::binary);
+  rdc << "file format : IDRISI Raster A.1\r\nfile title  : benchmark " << kind.name << "\r\n"
+      << "data type   : " << kind.dataType << "\r\nfile type   : binary\r\n"
+      << "columns     : " << columns << "\r\nrows        : " << rows << "\r\n"
+      << "min. X      : 0.0000000\r\nmax. X      : " << columns * 30 << ".0000000\r\n"
+      << "min. Y      : 0.0000000\r\nmax. Y      : " << rows * 30 << ".0000000\r\n"
+      << "min. value  : 0\r\nmax. value  : 3000\r\n"
+      << "flag value  : " << kind.flag << "\r\nflag def'n  : missing data\r\n";
 }
 
 void WriteDoc(const std::string& base, const TImageKind& kind, int columns, int rows) {
@@ -34,12 +47,16 @@ void WriteDoc(const std::string& base, const TImageKind& kind, int columns, int 
 }  // namespace
 
 void WriteSyntheticImage(const std::string& base, const TImageKind& kind, int columns, int rows) {
-  WriteDoc(base, kind, columns, rows);
+  if (kind.flag != nullptr) {
+    WriteRdc(base, kind, columns, rows);
+  } else {
+    WriteDoc(base, kind, columns, rows);
+  }
   std::mt19937 random(42);
   std::normal_distribution<double> noise(0, 5);
   std::uniform_int_distribution<int> magnitude(-8, 8);
   std::uniform_int_distribution<int> lineLength(1, 40);
-  std::ofstream img(base + ".img", std::ios::binary);
+  std::ofstream img(base + (kind.flag != nullptr ? ".rst" : ".img"), std::ios::binary);
   std::vector<char> row;
   int untilLineEnd = lineLength(random);
   for (int r = 0; r < rows; ++r) {
@@ -65,7 +82,8 @@ void WriteSyntheticImage(const std::string& base, const TImageKind& kind, int co
         row.insert(row.end(), reinterpret_cast<const char*>(&cell),
                    reinterpret_cast<const char*>(&cell) + 2);
       } else {
-        const auto cell = static_cast<float>(value * std::pow(10.0, magnitude(random)));
+        auto cell = static_cast<float>(value * std::pow(10.0, magnitude(random)));
+        if (kind.flag != nullptr && c < columns / 16) cell = std::strtof(kind.flag, nullptr);
         row.insert(row.end(), reinterpret_cast<const char*>(&cell),
                    reinterpret_cast<const char*>(&cell) + 4);
       }
