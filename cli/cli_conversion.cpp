@@ -3,13 +3,9 @@
 #include <cmath>
 #include <csignal>
 
+#include "engine/batch_dispatch.h"
 #include "engine/conversion_job.h"
-#include "engine/errors.h"
 #include "engine/grid_conversion.h"
-#include "engine/image_header.h"
-#include "engine/image_layout.h"
-#include "engine/locale_float.h"
-#include "engine/path_rules.h"
 
 namespace corvamap {
 
@@ -37,25 +33,17 @@ void CheckBlankFitsCells(const TConversionJob& job, double blank) {
 
 void RunCliConversion(const TCliOptions& options) {
   TConversionJob& job = ConversionJob;
-  const std::string& image = options.arguments[0];
-  job.InputBase = CutExtension(image);
-  job.Layout = ChooseLayout(image);
-  job.OutputPath = options.output.value_or(ReplaceExtension(job.InputBase, ".grd"));
+  SetBatchPaths(options.arguments[0]);
+  if (options.output) job.OutputPath = *options.output;
   job.OutputToStdout = job.OutputPath == "-";
   // A reader that has gone away is a failed write (exit 1), not a signal.
   if (job.OutputToStdout) std::signal(SIGPIPE, SIG_IGN);
-  // As in the batch dispatch: no one is there to judge a type box.
-  if (!ReadImageHeader()) throw ETypeNotUnderstood();
+  ReadImageHeaderOrStop();
   if (options.blank.given) {
     if (options.blank.value) CheckBlankFitsCells(job, *options.blank.value);
     job.BlankValue = options.blank.value;
   }
-  const bool rangeGiven = options.arguments.size() == 3;
-  if (rangeGiven) {
-    job.ValueMin = StoreDouble(ParseLocaleFloat(options.arguments[1]));
-    job.ValueMax = StoreDouble(ParseLocaleFloat(options.arguments[2]));
-  }
-  job.RangeFromCells = job.BlankValue.has_value() && !rangeGiven;
+  TakeRangeArguments(options.arguments);
   job.Contract = options.contract;
   job.GridFormat = options.format;
   job.CellCenters = options.cellCenters;

@@ -10,43 +10,34 @@
 
 namespace corvamap {
 
-namespace {
-
-void SetPathsFrom(const std::string& image) {
+void SetBatchPaths(const std::string& image) {
   ConversionJob.InputBase = CutExtension(image);
   ConversionJob.Layout = ChooseLayout(image);
   ConversionJob.OutputPath = ReplaceExtension(ConversionJob.InputBase, ".grd");
 }
 
-// A batch run has no one to judge a type box: it stops there, before the
-// range arguments are read and before the grid is made.
 void ReadImageHeaderOrStop() {
   if (!ReadImageHeader()) throw ETypeNotUnderstood();
 }
 
-}  // namespace
-
-bool RunBatchDispatch(const std::vector<std::string>& arguments) {
+void TakeRangeArguments(const std::vector<std::string>& arguments) {
   TConversionJob& job = ConversionJob;
-  if (arguments.size() == 1) {
-    SetPathsFrom(arguments[0]);
-    ReadImageHeaderOrStop();
-    job.RangeFromCells = job.BlankValue.has_value();  // no range given: that of the others
-    job.Contract = 1;
-    ConvertGrid();
-    return true;
-  }
-  if (arguments.size() == 3) {
-    SetPathsFrom(arguments[0]);
-    ReadImageHeaderOrStop();
+  const bool rangeGiven = arguments.size() == 3;
+  if (rangeGiven) {
     job.ValueMin = StoreDouble(ParseLocaleFloat(arguments[1]));
     job.ValueMax = StoreDouble(ParseLocaleFloat(arguments[2]));
-    job.RangeFromCells = false;
-    job.Contract = 1;
-    ConvertGrid();
-    return true;
   }
-  return false;
+  job.RangeFromCells = job.BlankValue.has_value() && !rangeGiven;
+}
+
+bool RunBatchDispatch(const std::vector<std::string>& arguments) {
+  if (arguments.size() != 1 && arguments.size() != 3) return false;
+  SetBatchPaths(arguments[0]);
+  ReadImageHeaderOrStop();
+  TakeRangeArguments(arguments);
+  ConversionJob.Contract = 1;
+  ConvertGrid();
+  return true;
 }
 
 }  // namespace corvamap

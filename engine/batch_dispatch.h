@@ -13,4 +13,14 @@ namespace corvamap {
 // is not understood raises ETypeNotUnderstood after its box.
 bool RunBatchDispatch(const std::vector<std::string>& arguments);
 
+// The steps of a batch run, shared with corvamap-cli's options.
+// The job's input, layout and grid path beside the image.
+void SetBatchPaths(const std::string& image);
+// A batch run has no one to judge a type box: it stops there, before the
+// range arguments are read and before the grid is made.
+void ReadImageHeaderOrStop();
+// MIN MAX, when given, replace the header's range; without them a blank
+// value takes the range of the other cells.
+void TakeRangeArguments(const std::vector<std::string>& arguments);
+
 }  // namespace corvamap
