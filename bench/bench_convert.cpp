@@ -27,11 +27,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/conversion_job.h"
-#include "engine/errors.h"
-#include "engine/grid_conversion.h"
-#include "engine/image_header.h"
-#include "engine/image_layout.h"
+#include "engine/base/conversion_job.h"
+#include "engine/base/errors.h"
+#include "engine/base/image_layout.h"
+#include "engine/front/grid_conversion.h"
+#include "engine/front/image_header.h"
 #include "synthetic_images.h"
 
 extern char** environ;

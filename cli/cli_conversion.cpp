@@ -3,9 +3,9 @@
 #include <cmath>
 #include <csignal>
 
-#include "engine/batch_dispatch.h"
-#include "engine/conversion_job.h"
-#include "engine/grid_conversion.h"
+#include "engine/base/conversion_job.h"
+#include "engine/front/batch_dispatch.h"
+#include "engine/front/grid_conversion.h"
 
 namespace corvamap {
 

@@ -5,11 +5,11 @@
 
 #include "cli/cli_conversion.h"
 #include "cli/options.h"
-#include "engine/exit_status.h"
-#include "engine/locale_float.h"
-#include "engine/message_box.h"
-#include "engine/progress.h"
-#include "engine/report_errors.h"
+#include "engine/base/exit_status.h"
+#include "engine/base/message_box.h"
+#include "engine/base/progress.h"
+#include "engine/base/report_errors.h"
+#include "engine/numbers/locale_float.h"
 #include "engine/writing/interrupt_cleanup.h"
 #include "progress_line.h"
 

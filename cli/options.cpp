@@ -5,8 +5,8 @@
 #include <iterator>
 #include <string_view>
 
-#include "engine/errors.h"
-#include "engine/locale_float.h"
+#include "engine/base/errors.h"
+#include "engine/numbers/locale_float.h"
 
 namespace corvamap {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/conversion_job.h"
+#include "engine/base/conversion_job.h"
 
 namespace corvamap {
 

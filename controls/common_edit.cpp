@@ -10,8 +10,8 @@
 #include <algorithm>
 
 #include "controls/typed_char.h"
-#include "engine/errors.h"
-#include "engine/message_box.h"
+#include "engine/base/errors.h"
+#include "engine/base/message_box.h"
 
 namespace corvamap {
 

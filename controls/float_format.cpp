@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "controls/format_g.h"
-#include "engine/errors.h"
+#include "engine/base/errors.h"
 
 namespace corvamap {
 

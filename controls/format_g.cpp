@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/eighteen_digits.h"
+#include "engine/numbers/eighteen_digits.h"
 
 namespace corvamap {
 

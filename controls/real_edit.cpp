@@ -1,8 +1,8 @@
 #include "controls/real_edit.h"
 
 #include "controls/float_format.h"
-#include "engine/errors.h"
-#include "engine/locale_float.h"
+#include "engine/base/errors.h"
+#include "engine/numbers/locale_float.h"
 
 namespace corvamap {
 

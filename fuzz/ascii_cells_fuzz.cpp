@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/errors.h"
-#include "engine/in_out_result.h"
+#include "engine/base/errors.h"
+#include "engine/base/in_out_result.h"
 #include "engine/reading/ascii_cells.h"
 #include "engine/reading/text_file.h"
 #include "engine/reading/text_reading.h"

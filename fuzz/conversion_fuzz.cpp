@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/conversion_job.h"
-#include "engine/errors.h"
-#include "engine/grid_conversion.h"
-#include "engine/in_out_result.h"
+#include "engine/base/conversion_job.h"
+#include "engine/base/errors.h"
+#include "engine/base/in_out_result.h"
+#include "engine/front/grid_conversion.h"
 #include "engine/reading/doc_reader.h"
 #include "fuzz_support.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/message_box.h"
+#include "engine/base/message_box.h"
 
 namespace corvamap::fuzzing {
 

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/conversion_job.h"
-#include "engine/errors.h"
-#include "engine/in_out_result.h"
+#include "engine/base/conversion_job.h"
+#include "engine/base/errors.h"
+#include "engine/base/in_out_result.h"
 #include "engine/reading/rdc_reader.h"
 #include "fuzz_support.h"
 

@@ -9,9 +9,9 @@
 #include <thread>
 #include <utility>
 
-#include "engine/cancel.h"
-#include "engine/message_box.h"
-#include "engine/progress.h"
+#include "engine/base/cancel.h"
+#include "engine/base/message_box.h"
+#include "engine/base/progress.h"
 #include "shell/focus_keeper.h"
 #include "shell/input_blocker.h"
 #include "shell/progress_dialog.h"

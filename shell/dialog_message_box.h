@@ -2,7 +2,7 @@
 
 #include <QMessageBox>
 
-#include "engine/message_box.h"
+#include "engine/base/message_box.h"
 
 namespace corvamap {
 

@@ -6,7 +6,7 @@
 #include <QUrl>
 #include <QWidget>
 
-#include "engine/message_box.h"
+#include "engine/base/message_box.h"
 #include "shell/help_window.h"
 
 namespace corvamap {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/exit_status.h"
-#include "engine/locale_float.h"
-#include "engine/message_box.h"
+#include "engine/base/exit_status.h"
+#include "engine/base/message_box.h"
+#include "engine/numbers/locale_float.h"
 #include "engine/writing/interrupt_cleanup.h"
 #include "shell/auto_close.h"
 #include "shell/dialog_message_box.h"

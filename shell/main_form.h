@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/report_errors.h"
+#include "engine/base/report_errors.h"
 #include "shell/file_dialog.h"
 
 class QFrame;

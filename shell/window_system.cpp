@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/batch_dispatch.h"
-#include "engine/exit_status.h"
-#include "engine/report_errors.h"
+#include "engine/base/exit_status.h"
+#include "engine/base/report_errors.h"
+#include "engine/front/batch_dispatch.h"
 
 namespace corvamap {
 

@@ -5,10 +5,10 @@
 #include <thread>
 #include <vector>
 
-#include "engine/cancel.h"
-#include "engine/errors.h"
-#include "engine/in_out_result.h"
-#include "engine/progress.h"
+#include "engine/base/cancel.h"
+#include "engine/base/errors.h"
+#include "engine/base/in_out_result.h"
+#include "engine/base/progress.h"
 #include "engine/reading/number_tokens.h"
 #include "engine/reading/text_reading.h"
 #include "engine/reading/token_scanner.h"

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <limits>
 
-#include "engine/errors.h"
-#include "engine/in_out_result.h"
+#include "engine/base/errors.h"
+#include "engine/base/in_out_result.h"
 #include "engine/reading/open_to_read.h"
 
 namespace corvamap {

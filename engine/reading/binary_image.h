@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/file_descriptor.h"
+#include "engine/base/file_descriptor.h"
 
 namespace corvamap {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
-#include "engine/conversion_job.h"
-#include "engine/in_out_result.h"
-#include "engine/message_box.h"
+#include "engine/base/conversion_job.h"
+#include "engine/base/in_out_result.h"
+#include "engine/base/message_box.h"
 #include "engine/reading/lower_case.h"
 #include "engine/reading/text_reading.h"
 

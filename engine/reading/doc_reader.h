@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/conversion_job.h"
+#include "engine/base/conversion_job.h"
 #include "engine/reading/text_file.h"
 
 namespace corvamap {

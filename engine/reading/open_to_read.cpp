@@ -5,7 +5,7 @@
 
 #include <cerrno>
 
-#include "engine/in_out_result.h"
+#include "engine/base/in_out_result.h"
 
 namespace corvamap {
 

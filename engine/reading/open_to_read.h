@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/file_descriptor.h"
+#include "engine/base/file_descriptor.h"
 
 namespace corvamap {
 

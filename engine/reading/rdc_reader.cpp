@@ -6,9 +6,9 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/errors.h"
-#include "engine/in_out_result.h"
-#include "engine/message_box.h"
+#include "engine/base/errors.h"
+#include "engine/base/in_out_result.h"
+#include "engine/base/message_box.h"
 #include "engine/reading/lower_case.h"
 #include "engine/reading/number_tokens.h"
 #include "engine/reading/rdc_fields.h"

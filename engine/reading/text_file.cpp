@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "engine/in_out_result.h"
+#include "engine/base/in_out_result.h"
 #include "engine/reading/open_to_read.h"
 
 namespace corvamap {

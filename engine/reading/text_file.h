@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/file_descriptor.h"
+#include "engine/base/file_descriptor.h"
 
 namespace corvamap {
 

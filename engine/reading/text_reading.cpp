@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "engine/errors.h"
-#include "engine/in_out_result.h"
+#include "engine/base/errors.h"
+#include "engine/base/in_out_result.h"
 #include "engine/reading/number_tokens.h"
 #include "engine/reading/token_scanner.h"
 

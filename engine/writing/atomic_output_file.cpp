@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/in_out_result.h"
-#include "engine/path_rules.h"
+#include "engine/base/in_out_result.h"
+#include "engine/base/path_rules.h"
 
 namespace corvamap {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/file_descriptor.h"
+#include "engine/base/file_descriptor.h"
 #include "engine/writing/temporary_file.h"
 
 namespace corvamap {

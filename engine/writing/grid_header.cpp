@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "engine/errors.h"
+#include "engine/base/errors.h"
 #include "engine/writing/number_forms.h"
 
 namespace corvamap {

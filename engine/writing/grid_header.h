@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/conversion_job.h"
+#include "engine/base/grid_format.h"
 #include "engine/writing/grid_writer.h"
 
 namespace corvamap {

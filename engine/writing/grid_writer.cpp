@@ -4,8 +4,8 @@
 
 #include <cerrno>
 
-#include "engine/errors.h"
-#include "engine/in_out_result.h"
+#include "engine/base/errors.h"
+#include "engine/base/in_out_result.h"
 
 namespace corvamap {
 

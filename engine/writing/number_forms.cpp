@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "engine/eighteen_digits.h"
+#include "engine/numbers/eighteen_digits.h"
 
 namespace corvamap {
 

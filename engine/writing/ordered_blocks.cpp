@@ -10,8 +10,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/errors.h"
-#include "engine/writing/huge_buffer.h"
+#include "engine/base/errors.h"
+#include "engine/base/huge_buffer.h"
 
 namespace corvamap {
 

@@ -3,7 +3,7 @@
 #include <QTest>
 #include <limits>
 
-#include "engine/errors.h"
+#include "engine/base/errors.h"
 
 Q_DECLARE_METATYPE(long double)
 

@@ -9,8 +9,8 @@
 
 #include "box_recorder.h"
 #include "edit_window.h"
-#include "engine/errors.h"
-#include "engine/locale_float.h"
+#include "engine/base/errors.h"
+#include "engine/numbers/locale_float.h"
 
 Q_DECLARE_METATYPE(long double)
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/conversion_job.h"
+#include "engine/base/conversion_job.h"
 #include "test_support.h"
 
 namespace corvamap::testing {

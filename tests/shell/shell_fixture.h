@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "box_recorder.h"
-#include "engine/message_box.h"
+#include "engine/base/message_box.h"
 #include "shell/file_dialog.h"
 
 class QWidget;

@@ -5,7 +5,7 @@
 #include <QSpinBox>
 #include <QTest>
 
-#include "engine/conversion_job.h"
+#include "engine/base/conversion_job.h"
 #include "shell/main_form.h"
 #include "shell_fixture.h"
 #include "test_support.h"

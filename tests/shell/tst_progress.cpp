@@ -15,10 +15,10 @@
 #include <functional>
 #include <thread>
 
-#include "engine/cancel.h"
-#include "engine/errors.h"
-#include "engine/message_box.h"
-#include "engine/progress.h"
+#include "engine/base/cancel.h"
+#include "engine/base/errors.h"
+#include "engine/base/message_box.h"
+#include "engine/base/progress.h"
 #include "shell/conversion_runner.h"
 #include "shell/main_form.h"
 #include "shell/progress_dialog.h"

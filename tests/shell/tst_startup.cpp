@@ -2,7 +2,7 @@
 #include <QFile>
 #include <QTest>
 
-#include "engine/conversion_job.h"
+#include "engine/base/conversion_job.h"
 #include "shell/main_form.h"
 #include "shell/path_text.h"
 #include "shell_fixture.h"

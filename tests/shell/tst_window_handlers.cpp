@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <utility>
 
-#include "engine/conversion_job.h"
+#include "engine/base/conversion_job.h"
 #include "shell/main_form.h"
 #include "shell/path_text.h"
 #include "shell_fixture.h"

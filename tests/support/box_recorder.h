@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/message_box.h"
+#include "engine/base/message_box.h"
 
 namespace corvamap::testing {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/errors.h"
-#include "engine/in_out_result.h"
+#include "engine/base/errors.h"
+#include "engine/base/in_out_result.h"
 #include "engine/reading/text_reading.h"
 #include "test_support.h"
 

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "engine/conversion_job.h"
-#include "engine/errors.h"
+#include "engine/base/conversion_job.h"
+#include "engine/base/errors.h"
 #include "test_support.h"
 
 namespace corvamap {

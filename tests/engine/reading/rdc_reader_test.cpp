@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <optional>
 
-#include "engine/conversion_job.h"
-#include "engine/errors.h"
+#include "engine/base/conversion_job.h"
+#include "engine/base/errors.h"
 #include "test_support.h"
 
 namespace corvamap {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/errors.h"
-#include "engine/in_out_result.h"
+#include "engine/base/errors.h"
+#include "engine/base/in_out_result.h"
 #include "test_support.h"
 
 namespace corvamap {

@@ -1,0 +1,7 @@
+#include "engine/base/conversion_job.h"
+
+namespace corvamap {
+
+TConversionJob ConversionJob;
+
+}  // namespace corvamap

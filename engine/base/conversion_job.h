@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/base/data_type.h"
+#include "engine/base/grid_format.h"
+#include "engine/base/image_layout.h"
+
+namespace corvamap {
+
+// What the engine knows about the conversion in hand, shared with the shell.
+// One instance lives for the whole run; it starts zero and is never reset,
+// so each field keeps its value until something writes it again.
+struct TConversionJob {
+  std::string InputBase;        // input path without extension
+  std::string OutputPath;       // grid file to write
+  bool OutputToStdout = false;  // the grid goes to standard output instead
+  double ValueMin = 0;
+  double ValueMax = 0;
+  std::int32_t Columns = 0;
+  std::int32_t Rows = 0;
+  std::int32_t Contract = 0;  // keep every Contract-th row and column
+  TDataType DataType = dtByte;
+  bool IsAscii = false;
+  double XMin = 0;
+  double XMax = 0;
+  double YMin = 0;
+  double YMax = 0;
+  // Choices beyond the old program's; their start values give its grid.
+  TImageLayout Layout = ilDocImg;  // which header and image files to read
+  TGridFormat GridFormat = gfAscii;
+  std::optional<double> BlankValue;  // image cells equal to it become blank
+  bool RangeFromCells = false;       // value range of the non-blank cells
+  bool CellCenters = false;          // limits at the outer kept cells' centres
+};
+
+extern TConversionJob ConversionJob;
+
+}  // namespace corvamap

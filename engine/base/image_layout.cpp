@@ -1,0 +1,57 @@
+#include "engine/base/image_layout.h"
+
+#include <sys/stat.h>
+
+#include <array>
+
+#include "engine/base/path_rules.h"
+
+namespace corvamap {
+
+namespace {
+
+struct TLayoutFiles {
+  TImageLayout layout;
+  const char* header;
+  const char* image;
+};
+
+// In order of preference for a path that names neither file.
+constexpr std::array<TLayoutFiles, 2> kLayouts{{
+    {ilDocImg, ".doc", ".img"},
+    {ilRdcRst, ".rdc", ".rst"},
+}};
+
+const TLayoutFiles& FilesOf(TImageLayout layout) {
+  return layout == ilRdcRst ? kLayouts[1] : kLayouts[0];
+}
+
+// A folder of that name is no header, as it cannot be opened as one.
+bool IsFile(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+}
+
+}  // namespace
+
+const char* HeaderExtension(TImageLayout layout) {
+  return FilesOf(layout).header;
+}
+
+const char* ImageExtension(TImageLayout layout) {
+  return FilesOf(layout).image;
+}
+
+TImageLayout ChooseLayout(const std::string& path) {
+  const std::string base = CutExtension(path);
+  const std::string extension = path.substr(base.size());
+  for (const auto& files : kLayouts) {
+    if (extension == files.header || extension == files.image) return files.layout;
+  }
+  for (const auto& files : kLayouts) {
+    if (IsFile(base + files.header)) return files.layout;
+  }
+  return ilDocImg;
+}
+
+}  // namespace corvamap

@@ -1,0 +1,174 @@
+#include "engine/front/grid_conversion.h"
+
+#include <bit>
+#include <cstdint>
+
+#include "engine/base/conversion_job.h"
+#include "engine/base/errors.h"
+#include "engine/base/huge_buffer.h"
+#include "engine/base/in_out_result.h"
+#include "engine/base/message_box.h"
+#include "engine/front/grid_body.h"
+#include "engine/reading/ascii_cells.h"
+#include "engine/reading/binary_image.h"
+#include "engine/reading/text_file.h"
+#include "engine/writing/grid_header.h"
+#include "engine/writing/grid_writer.h"
+
+namespace corvamap {
+
+namespace {
+
+static_assert(std::endian::native == std::endian::little, "image records are read in place");
+
+struct TGridFiles {
+  TBinaryImage binaryImage;
+  TTextFile textImage;
+  TGridWriter grid;
+};
+
+bool ValidShape(const TConversionJob& job) {
+  return job.Columns >= 0 && job.Rows >= 0 && job.Contract >= 1;
+}
+
+TGridShape CheckedShape(const TConversionJob& job) {
+  if (!ValidShape(job)) throw ERangeError();
+  return {job.Columns, job.Rows, job.Contract};
+}
+
+// The grid header of a job, its value range as the job gives it: the kept
+// columns and rows, and as limits the image's outer edges, or with
+// CellCenters the centres of the outer kept cells (kept rows counted from
+// the top, as the image stores them). The job's sizes must be valid.
+TGridHeader GridHeaderOf(const TConversionJob& job) {
+  TGridHeader header{job.Columns / job.Contract,
+                     job.Rows / job.Contract,
+                     job.XMin,
+                     job.XMax,
+                     job.YMin,
+                     job.YMax,
+                     job.ValueMin,
+                     job.ValueMax};
+  if (!job.CellCenters) return header;
+  const double dx = (job.XMax - job.XMin) / job.Columns;
+  const double dy = (job.YMax - job.YMin) / job.Rows;
+  const double n = job.Contract;
+  const auto nx = static_cast<double>(header.columns);
+  const auto ny = static_cast<double>(header.rows);
+  header.xLow = job.XMin + (n - 0.5) * dx;
+  header.xHigh = job.XMin + (nx * n - 0.5) * dx;
+  header.yLow = job.YMax - (ny * n - 0.5) * dy;
+  header.yHigh = job.YMax - (n - 0.5) * dy;
+  return header;
+}
+
+TBodyForm BodyFormOf(const TConversionJob& job) {
+  return {job.GridFormat, job.BlankValue};
+}
+
+// The header; with RangeFromCells its value range is that of the kept
+// cells, which `range` finds.
+template <typename FindRange>
+TGridHeader HeaderWithRange(const TConversionJob& job, FindRange range) {
+  TGridHeader header = GridHeaderOf(job);
+  if (job.RangeFromCells) {
+    const TValueRange cells = range();
+    header.zLow = cells.low;
+    header.zHigh = cells.high;
+  }
+  return header;
+}
+
+template <typename Cell>
+void ConvertBinary(const TConversionJob& job, TGridFiles& files) {
+  const TGridShape shape = CheckedShape(job);
+  if (shape.Cells() > 0) {
+    files.binaryImage.RequireRecords(shape.Cells(), std::int64_t{sizeof(Cell)});
+  }
+  const TGridHeader header = HeaderWithRange(
+      job, [&] { return KeptBinaryCellRange<Cell>(shape, job.BlankValue, files.binaryImage); });
+  WriteGridHeader(job.GridFormat, header, files.grid);
+  WriteBinaryBody<Cell>(shape, BodyFormOf(job), files.binaryImage, files.grid);
+}
+
+// Every cell is read before anything is written, as a bad number must stop
+// the conversion before the grid has a line.
+THugeArray<float> AsciiCells(TTextFile& image, const TGridShape& shape) {
+  constexpr std::int64_t kMostCells = std::int64_t{1} << 61;
+  if (shape.Cells() > kMostCells) throw EOutOfMemory();
+  auto cells = MakeHugeArray<float>(static_cast<std::size_t>(shape.Cells()));
+  ReadAsciiCells(image, cells.get(), shape.Cells());
+  return cells;
+}
+
+void ConvertAscii(const TConversionJob& job, TGridFiles& files) {
+  const TGridShape shape = CheckedShape(job);
+  const THugeArray<float> cells = AsciiCells(files.textImage, shape);
+  const TGridHeader header =
+      HeaderWithRange(job, [&] { return KeptMatrixCellRange(shape, job.BlankValue, cells.get()); });
+  WriteGridHeader(job.GridFormat, header, files.grid);
+  WriteMatrixBody(shape, BodyFormOf(job), cells.get(), files.grid);
+}
+
+// A grid the layout cannot hold fails before any file is touched.
+void CheckGridFits(const TConversionJob& job) {
+  if (!ValidShape(job)) return;  // the converter raises the range error
+  CheckGridFits(job.GridFormat, job.Columns / job.Contract, job.Rows / job.Contract);
+}
+
+void OpenGridFiles(const TConversionJob& job, TGridFiles& files) {
+  const std::string imagePath = job.InputBase + ImageExtension(job.Layout);
+  if (job.IsAscii) {
+    files.textImage.OpenToRead(imagePath);
+  } else {
+    files.binaryImage.OpenToRead(imagePath);
+  }
+  if (IOResult() != 0) ShowError("inputfile not found");
+  if (job.OutputToStdout) {
+    files.grid.CreateOnStandardOutput();
+  } else {
+    files.grid.Create(job.OutputPath);
+  }
+  CheckInOut();
+}
+
+void CloseGridFiles(const TConversionJob& job, TGridFiles& files) {
+  if (job.IsAscii) {
+    files.textImage.Close();
+  } else {
+    files.binaryImage.Close();
+  }
+  CheckInOut();
+  files.grid.Close();
+  CheckInOut();
+}
+
+}  // namespace
+
+void ConvertGrid(const TConversionJob& job) {
+  CheckGridFits(job);
+  TGridFiles files;
+  OpenGridFiles(job, files);
+  if (job.IsAscii) {
+    ConvertAscii(job, files);
+  } else {
+    switch (job.DataType) {
+      case dtByte:
+        ConvertBinary<std::uint8_t>(job, files);
+        break;
+      case dtInteger:
+        ConvertBinary<std::int16_t>(job, files);
+        break;
+      case dtReal:
+        ConvertBinary<float>(job, files);
+        break;
+    }
+  }
+  CloseGridFiles(job, files);
+}
+
+void ConvertGrid() {
+  ConvertGrid(ConversionJob);
+}
+
+}  // namespace corvamap

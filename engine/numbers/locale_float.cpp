@@ -1,0 +1,107 @@
+#include "engine/numbers/locale_float.h"
+
+#include <langinfo.h>
+#include <locale.h>
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "engine/base/errors.h"
+
+namespace corvamap {
+
+namespace {
+
+std::string& Separator() {
+  static std::string separator = ".";
+  return separator;
+}
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// Exponent digits are read only while the exponent is below this; a digit
+// left after that makes the text invalid.
+constexpr int kExponentDigitLimit = 500;
+
+// The number rewritten in the C form that std::from_chars reads, or nothing
+// when the text breaks the syntax.
+std::optional<std::string> Normalize(std::string_view text, std::string_view separator) {
+  std::size_t i = 0;
+  auto at = [&](std::size_t k) { return k < text.size() ? text[k] : '\0'; };
+  while (at(i) == ' ') ++i;
+  std::string out;
+  if (at(i) == '+' || at(i) == '-') {
+    if (at(i) == '-') out += '-';
+    ++i;
+  }
+  const std::size_t mantissaStart = out.size();
+  bool seen = false;
+  while (IsDigit(at(i))) out += text[i++], seen = true;
+  if (!separator.empty() && text.substr(i, separator.size()) == separator) {
+    i += separator.size();
+    out += '.';
+    seen = true;
+    while (IsDigit(at(i))) out += text[i++];
+  }
+  if (!seen) return std::nullopt;
+  if (out.size() == mantissaStart || out.substr(mantissaStart) == ".") out += '0';
+  if (at(i) == 'E' || at(i) == 'e') {
+    ++i;
+    const bool negative = at(i) == '-';
+    if (at(i) == '+' || at(i) == '-') ++i;
+    int exponent = 0;
+    while (IsDigit(at(i))) {
+      if (exponent >= kExponentDigitLimit) return std::nullopt;
+      exponent = exponent * 10 + (text[i++] - '0');
+    }
+    out += negative ? "e-" : "e";
+    out += std::to_string(exponent);
+  }
+  while (at(i) == ' ') ++i;
+  if (i != text.size()) return std::nullopt;
+  return out;
+}
+
+}  // namespace
+
+void TakeDecimalSeparatorFromEnvironment() {
+  locale_t environment = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
+  if (environment == static_cast<locale_t>(nullptr)) return;
+  if (const char* radix = nl_langinfo_l(RADIXCHAR, environment); radix && *radix) {
+    Separator() = radix;
+  }
+  freelocale(environment);
+}
+
+void SetDecimalSeparator(std::string separator) {
+  Separator() = std::move(separator);
+}
+
+const std::string& DecimalSeparator() {
+  return Separator();
+}
+
+long double ParseLocaleFloat(std::string_view text) {
+  const auto normalized = Normalize(text, Separator());
+  long double value = 0;
+  if (normalized) {
+    const char* end = normalized->data() + normalized->size();
+    const auto [ptr, ec] = std::from_chars(normalized->data(), end, value);
+    if (ec == std::errc() && ptr == end) return value;
+  }
+  throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+}
+
+double StoreDouble(long double value) {
+  // Halfway between the largest double and the next power of two: from here
+  // on a finite value rounds to infinity.
+  const long double overflowFrom = std::ldexp(2.0L - std::ldexp(1.0L, -53), 1023);
+  if (std::isfinite(value) && std::fabs(value) >= overflowFrom) throw EOverflow();
+  return static_cast<double>(value);
+}
+
+}  // namespace corvamap
