@@ -78,12 +78,12 @@ std::string OptionsText(const TRow& row) {
 }
 
 int ConvertInThisProcess(const std::string& base, const TRow& row) {
-  corvamap::TConversionJob& job = corvamap::ConversionJob;
+  corvamap::TConversionJob job;
   job.InputBase = base;
   job.Layout = corvamap::ChooseLayout(base);
   job.OutputPath = base + ".grd";
   try {
-    corvamap::ReadImageHeader();
+    corvamap::ReadImageHeader(job);
     job.Contract = row.contract;
     job.GridFormat = row.format;
     if (std::strcmp(row.blank, "none") == 0) {
@@ -92,7 +92,7 @@ int ConvertInThisProcess(const std::string& base, const TRow& row) {
       job.BlankValue = std::atof(row.blank);
     }
     job.RangeFromCells = job.BlankValue.has_value();
-    corvamap::ConvertGrid();
+    corvamap::ConvertGrid(job);
   } catch (const corvamap::Exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
     return 1;

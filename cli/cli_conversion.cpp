@@ -32,22 +32,22 @@ void CheckBlankFitsCells(const TConversionJob& job, double blank) {
 }  // namespace
 
 void RunCliConversion(const TCliOptions& options) {
-  TConversionJob& job = ConversionJob;
-  SetBatchPaths(options.arguments[0]);
+  TConversionJob job;
+  SetBatchPaths(job, options.arguments[0]);
   if (options.output) job.OutputPath = *options.output;
   job.OutputToStdout = job.OutputPath == "-";
   // A reader that has gone away is a failed write (exit 1), not a signal.
   if (job.OutputToStdout) std::signal(SIGPIPE, SIG_IGN);
-  ReadImageHeaderOrStop();
+  ReadImageHeaderOrStop(job);
   if (options.blank.given) {
     if (options.blank.value) CheckBlankFitsCells(job, *options.blank.value);
     job.BlankValue = options.blank.value;
   }
-  TakeRangeArguments(options.arguments);
+  TakeRangeArguments(job, options.arguments);
   job.Contract = options.contract;
   job.GridFormat = options.format;
   job.CellCenters = options.cellCenters;
-  ConvertGrid();
+  ConvertGrid(job);
 }
 
 }  // namespace corvamap

@@ -4,7 +4,7 @@
 
 namespace corvamap {
 
-// Fills the ConversionJob from the command line and converts, in the batch
+// Fills a job of its own from the command line and converts, in the batch
 // dispatch's order: the image's header is read before MIN and MAX. --blank
 // replaces the header's blank value; any blank value without MIN and MAX
 // takes the value range from the cells that are not blank.

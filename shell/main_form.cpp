@@ -68,7 +68,10 @@ void TForm1::ConnectHandlers() {
 
 void TForm1::FormCreate(const std::vector<std::string>& arguments) {
   bool converted = false;
-  if (!RunReportingErrors([&] { converted = RunBatchDispatch(arguments); })) {
+  // The batch run has a job of its own: a failed one leaves the window's as
+  // it was.
+  TConversionJob batchJob;
+  if (!RunReportingErrors([&] { converted = RunBatchDispatch(batchJob, arguments); })) {
     batchOutcome_ = TBatchOutcome::Failed;
   } else if (converted) {
     batchOutcome_ = TBatchOutcome::Converted;
@@ -84,7 +87,7 @@ void TForm1::SpeedButton1Click() {
   SetAutoSizedText(Label1, FromEnginePath(FileNamePart(job.InputBase)));
   job.OutputPath = ReplaceExtension(job.InputBase, ".grd");
   SetAutoSizedText(Label2, FromEnginePath(FileNamePart(job.OutputPath)));
-  ReadImageHeader();  // the user has seen any type box and judges; the window goes on
+  ReadImageHeader(job);  // the user has seen any type box and judges; the window goes on
   SetAutoSizedText(Label8, QString::number(job.Columns));
   SetAutoSizedText(Label9, QString::number(job.Rows));
   RealEdit1->SetValue(job.ValueMin);
@@ -110,7 +113,6 @@ void TForm1::BitBtn1Click() {
   job.Contract = SpinEdit1->value();
   job.ValueMin = StoreDouble(RealEdit1->Value());
   job.ValueMax = StoreDouble(RealEdit2->Value());
-  job.RangeFromCells = false;  // the range shown stands, flagged cells or not
   // The worker converts its own copy: nothing the window does can reach it.
   RunConversion(this, FromEnginePath(FileNamePart(job.InputBase)), [job] { ConvertGrid(job); });
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/conversion_job.h"
 #include "engine/base/report_errors.h"
 #include "shell/file_dialog.h"
 
@@ -21,8 +22,8 @@ namespace corvamap {
 class TRealEdit;
 class TSpinEdit;
 
-// The main window. It holds no data of its own: what the user chooses goes
-// into the ConversionJob, and the labels and edits show parts of it.
+// The main window. What the user chooses goes into its ConversionJob, which
+// lives as long as the window; the labels and edits show parts of it.
 class TForm1 : public QWidget {
   Q_OBJECT
 
@@ -34,6 +35,7 @@ class TForm1 : public QWidget {
   explicit TForm1(const std::vector<std::string>& arguments = {}, QWidget* parent = nullptr);
 
   TBatchOutcome BatchOutcome() const { return batchOutcome_; }
+  const TConversionJob& Job() const { return ConversionJob; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -89,6 +91,7 @@ class TForm1 : public QWidget {
   QPushButton* BitBtn1 = nullptr;       // Convert, the default button
   QPushButton* BitBtn2 = nullptr;       // Close
 
+  TConversionJob ConversionJob;
   TFileDialog OpenDialog1;  // for SpeedButton1
   TFileDialog SaveDialog1;  // for SpeedButton2
   TBatchOutcome batchOutcome_ = TBatchOutcome::None;

@@ -25,7 +25,8 @@ bool HasWindowSystem() {
 
 int RunWithoutWindowSystem(const std::vector<std::string>& arguments) {
   bool batch = false;
-  if (!RunReportingErrors([&] { batch = RunBatchDispatch(arguments); })) return kExitFailed;
+  TConversionJob job;
+  if (!RunReportingErrors([&] { batch = RunBatchDispatch(job, arguments); })) return kExitFailed;
   if (batch) return kExitSuccess;
   std::fputs(
       "corvamap: the window needs a display (DISPLAY or WAYLAND_DISPLAY is not set).\n"

@@ -10,9 +10,10 @@
 
 namespace corvamap {
 
-// What the engine knows about the conversion in hand, shared with the shell.
-// One instance lives for the whole run; it starts zero and is never reset,
-// so each field keeps its value until something writes it again.
+// What the engine knows about one conversion: what the caller chose and what
+// the image's header says. A value the caller holds and passes down: the
+// window keeps one for its whole life (each field keeps its value until
+// something writes it again), each command-line run makes its own.
 struct TConversionJob {
   std::string InputBase;        // input path without extension
   std::string OutputPath;       // grid file to write
@@ -35,7 +36,5 @@ struct TConversionJob {
   bool RangeFromCells = false;       // value range of the non-blank cells
   bool CellCenters = false;          // limits at the outer kept cells' centres
 };
-
-extern TConversionJob ConversionJob;
 
 }  // namespace corvamap

@@ -1,6 +1,5 @@
 #include "engine/front/batch_dispatch.h"
 
-#include "engine/base/conversion_job.h"
 #include "engine/base/errors.h"
 #include "engine/base/image_layout.h"
 #include "engine/base/path_rules.h"
@@ -10,18 +9,17 @@
 
 namespace corvamap {
 
-void SetBatchPaths(const std::string& image) {
-  ConversionJob.InputBase = CutExtension(image);
-  ConversionJob.Layout = ChooseLayout(image);
-  ConversionJob.OutputPath = ReplaceExtension(ConversionJob.InputBase, ".grd");
+void SetBatchPaths(TConversionJob& job, const std::string& image) {
+  job.InputBase = CutExtension(image);
+  job.Layout = ChooseLayout(image);
+  job.OutputPath = ReplaceExtension(job.InputBase, ".grd");
 }
 
-void ReadImageHeaderOrStop() {
-  if (!ReadImageHeader()) throw ETypeNotUnderstood();
+void ReadImageHeaderOrStop(TConversionJob& job) {
+  if (!ReadImageHeader(job)) throw ETypeNotUnderstood();
 }
 
-void TakeRangeArguments(const std::vector<std::string>& arguments) {
-  TConversionJob& job = ConversionJob;
+void TakeRangeArguments(TConversionJob& job, const std::vector<std::string>& arguments) {
   const bool rangeGiven = arguments.size() == 3;
   if (rangeGiven) {
     job.ValueMin = StoreDouble(ParseLocaleFloat(arguments[1]));
@@ -30,13 +28,13 @@ void TakeRangeArguments(const std::vector<std::string>& arguments) {
   job.RangeFromCells = job.BlankValue.has_value() && !rangeGiven;
 }
 
-bool RunBatchDispatch(const std::vector<std::string>& arguments) {
+bool RunBatchDispatch(TConversionJob& job, const std::vector<std::string>& arguments) {
   if (arguments.size() != 1 && arguments.size() != 3) return false;
-  SetBatchPaths(arguments[0]);
-  ReadImageHeaderOrStop();
-  TakeRangeArguments(arguments);
-  ConversionJob.Contract = 1;
-  ConvertGrid();
+  SetBatchPaths(job, arguments[0]);
+  ReadImageHeaderOrStop(job);
+  TakeRangeArguments(job, arguments);
+  job.Contract = 1;
+  ConvertGrid(job);
   return true;
 }
 

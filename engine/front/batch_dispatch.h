@@ -3,24 +3,26 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/conversion_job.h"
+
 namespace corvamap {
 
 // The command-line conversion. With one argument (the image) or three (the
-// image, the minimum and the maximum value) it fills the ConversionJob,
-// reads the documentation file, converts, and returns true: the program
-// should end. Any other count does nothing and returns false. Raised
-// errors stop it and reach the caller; a header whose data type or file type
-// is not understood raises ETypeNotUnderstood after its box.
-bool RunBatchDispatch(const std::vector<std::string>& arguments);
+// image, the minimum and the maximum value) it fills `job`, reads the
+// image's header, converts, and returns true: the program should end. Any
+// other count does nothing and returns false. Raised errors stop it and
+// reach the caller; a header whose data type or file type is not understood
+// raises ETypeNotUnderstood after its box.
+bool RunBatchDispatch(TConversionJob& job, const std::vector<std::string>& arguments);
 
 // The steps of a batch run, shared with corvamap-cli's options.
 // The job's input, layout and grid path beside the image.
-void SetBatchPaths(const std::string& image);
+void SetBatchPaths(TConversionJob& job, const std::string& image);
 // A batch run has no one to judge a type box: it stops there, before the
 // range arguments are read and before the grid is made.
-void ReadImageHeaderOrStop();
+void ReadImageHeaderOrStop(TConversionJob& job);
 // MIN MAX, when given, replace the header's range; without them a blank
 // value takes the range of the other cells.
-void TakeRangeArguments(const std::vector<std::string>& arguments);
+void TakeRangeArguments(TConversionJob& job, const std::vector<std::string>& arguments);
 
 }  // namespace corvamap

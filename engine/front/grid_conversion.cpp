@@ -167,8 +167,4 @@ void ConvertGrid(const TConversionJob& job) {
   CloseGridFiles(job, files);
 }
 
-void ConvertGrid() {
-  ConvertGrid(ConversionJob);
-}
-
 }  // namespace corvamap

@@ -14,7 +14,4 @@ namespace corvamap {
 // the error its first read raises.
 void ConvertGrid(const TConversionJob& job);
 
-// The front the shell and the command line call: converts the ConversionJob.
-void ConvertGrid();
-
 }  // namespace corvamap

@@ -14,8 +14,4 @@ bool ReadImageHeader(TConversionJob& job) {
   return ReadDocFile(job);
 }
 
-bool ReadImageHeader() {
-  return ReadImageHeader(ConversionJob);
-}
-
 }  // namespace corvamap

@@ -11,8 +11,4 @@ namespace corvamap {
 // type was not understood (ReadDocFile); the newer header raises instead.
 bool ReadImageHeader(TConversionJob& job);
 
-// The front the shell and the command line call: reads into the
-// ConversionJob.
-bool ReadImageHeader();
-
 }  // namespace corvamap

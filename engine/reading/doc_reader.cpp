@@ -117,8 +117,4 @@ bool ReadDocFile(TConversionJob& job) {
   return dataTypeUnderstood && fileTypeUnderstood;
 }
 
-bool ReadDocFile() {
-  return ReadDocFile(ConversionJob);
-}
-
 }  // namespace corvamap

@@ -21,8 +21,4 @@ void OpenDocFile(TTextFile& docFile, const std::string& inputBase);
 // that have no user to judge that.
 bool ReadDocFile(TConversionJob& job);
 
-// The front the shell and the command line call: reads into the
-// ConversionJob.
-bool ReadDocFile();
-
 }  // namespace corvamap

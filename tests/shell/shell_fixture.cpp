@@ -108,8 +108,4 @@ std::optional<TFileDialogAnswer> TDialogScript::Answer(const TFileDialogRequest&
   return answer;
 }
 
-void ResetConversionJob() {
-  ConversionJob = TConversionJob{};
-}
-
 }  // namespace corvamap::testing

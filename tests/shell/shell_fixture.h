@@ -68,7 +68,4 @@ QString ControlText(const QWidget& window, const char* name);
 // Clicks the named button of `window`.
 void Click(const QWidget& window, const char* name);
 
-// The job is shared by the whole program; each test starts on a fresh one.
-void ResetConversionJob();
-
 }  // namespace corvamap::testing

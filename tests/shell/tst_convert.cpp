@@ -10,7 +10,6 @@
 #include "shell_fixture.h"
 #include "test_support.h"
 
-using corvamap::ConversionJob;
 using corvamap::TForm1;
 using corvamap::testing::Click;
 using corvamap::testing::ControlText;
@@ -49,8 +48,6 @@ class TestConvert : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() { corvamap::testing::ResetConversionJob(); }
-
   void convert_data() {
     QTest::addColumn<int>("factor");
     QTest::addColumn<QString>("low");  // null: as read from the doc file
@@ -91,30 +88,33 @@ class TestConvert : public QObject {
     QCOMPARE(grid.mid(0, 2), QStringList({"DSAA", sizes}));
     QCOMPARE(grid.value(4), range);
     QCOMPARE(grid.mid(5), cells);
-    QCOMPARE(ConversionJob.Contract, factor);
+    QCOMPARE(chosen.form.Job().Contract, factor);
     QCOMPARE(chosen.boxes.Texts(), QStringList());
     QCOMPARE(ControlText(chosen.form, "Label8"), shownSizes);
     QCOMPARE(ControlText(chosen.form, "Label2"), QStringLiteral("dem.grd"));
   }
 
+  // The failed batch run of the flagged image asked for the range of the
+  // cells; the window's own job never does.
   void flaggedCellsAreBlankWithTheRangeShown() {
     TImageFolder folder;
     corvamap::testing::TRdcFile rdc;
     rdc.Set("flag value", "10").Set("flag def'n", "background");
+    const std::string rst = folder.FilePath("dem.rst").toStdString();
     corvamap::testing::WriteFile(folder.FilePath("dem.rdc").toStdString(), rdc.Text());
-    corvamap::testing::WriteFile(folder.FilePath("dem.rst").toStdString(),
-                                 "\x0a\x14\x1e\x28\x32\x3c");
+    corvamap::testing::WriteFile(rst, "\x0a");
     TQtBoxRecorder boxes;
     TDialogScript dialogs;
     dialogs.Choose(folder.FilePath("dem.rst"));
-    TForm1 form;
-    ConversionJob.RangeFromCells = true;  // as a failed batch run of a flagged image leaves it
+    TForm1 form({rst});
+    QVERIFY(form.BatchOutcome() == TForm1::TBatchOutcome::Failed);
+    corvamap::testing::WriteFile(rst, "\x0a\x14\x1e\x28\x32\x3c");
     Click(form, "SpeedButton1");
     Click(form, "BitBtn1");
     const QStringList grid = ReadLines(folder.FilePath("dem.grd"));
     QCOMPARE(grid.value(4), " 0.00000000000000E+0000  2.55000000000000E+0002");
     QCOMPARE(grid.mid(5), QStringList({"40", "50", "60", " 1.70141000000000E+0038", "20", "30"}));
-    QCOMPARE(boxes.Texts(), QStringList());
+    QCOMPARE(boxes.Texts(), QStringList({"Read beyond end of file."}));  // the batch run's
   }
 
   void saveFilterDecidesTheWrittenFormat_data() {
@@ -146,7 +146,7 @@ class TestConvert : public QObject {
     QCOMPARE(chosen.boxes.Texts(), QStringList({"Floating point overflow."}));
     QCOMPARE(chosen.boxes.Boxes()[0].Icon, corvamap::BoxIcon::Stop);
     QVERIFY(!QFile::exists(chosen.Grid()));
-    QCOMPARE(ConversionJob.Contract, 2);
+    QCOMPARE(chosen.form.Job().Contract, 2);
   }
 
   void convertTwiceRewritesWithoutAsking() {
@@ -184,7 +184,7 @@ class TestConvert : public QObject {
     QCOMPARE(boxes.Boxes().back().Icon, corvamap::BoxIcon::Stop);
     QCOMPARE(boxes.Boxes().back().Caption, std::string("Corvamap"));
     QCOMPARE(ControlText(form, "Label1"), QStringLiteral("NONE"));
-    QCOMPARE(ConversionJob.Contract, 1);
+    QCOMPARE(form.Job().Contract, 1);
   }
 };
 

@@ -35,7 +35,6 @@ class TestHelp : public QObject {
 
  private slots:
   void init() {
-    corvamap::testing::ResetConversionJob();
     SetHelpDirectories({kBuiltHelpDir});
     corvamap::SetHelpFile(QStringLiteral("Other.hlp"));
   }

@@ -82,8 +82,6 @@ class TestProgress : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() { corvamap::testing::ResetConversionJob(); }
-
   void cancelLeavesTheWindowAndTheOldGridAsTheyWere_data() {
     QTest::addColumn<TCancelBy>("cancelBy");
     QTest::newRow("Cancel button") << TCancelBy::Button;

@@ -41,8 +41,6 @@ class TestStartup : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() { corvamap::testing::ResetConversionJob(); }
-
   void batchDispatch_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<Outcome>("outcome");
@@ -104,10 +102,9 @@ class TestStartup : public QObject {
                                      {"RealEdit2", "0"}}) {
       QCOMPARE(ControlText(form, name), QLatin1String(text));
     }
-    QCOMPARE(corvamap::FromEnginePath(corvamap::ConversionJob.InputBase),
-             folder.FilePath("missing"));
-    QCOMPARE(corvamap::FromEnginePath(corvamap::ConversionJob.OutputPath),
-             folder.FilePath("missing.grd"));
+    // The batch run's job was its own: the window's holds no input.
+    QVERIFY(form.Job().InputBase.empty());
+    QVERIFY(form.Job().OutputPath.empty());
   }
 };
 

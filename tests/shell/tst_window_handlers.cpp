@@ -10,7 +10,6 @@
 #include "shell_fixture.h"
 #include "test_support.h"
 
-using corvamap::ConversionJob;
 using corvamap::TFileDialogKind;
 using corvamap::TForm1;
 using corvamap::testing::Click;
@@ -34,11 +33,11 @@ QStringList Shown(const TForm1& form) {
   return texts;
 }
 
-QString JobInput() {
-  return corvamap::FromEnginePath(ConversionJob.InputBase);
+QString JobInput(const TForm1& form) {
+  return corvamap::FromEnginePath(form.Job().InputBase);
 }
-QString JobOutput() {
-  return corvamap::FromEnginePath(ConversionJob.OutputPath);
+QString JobOutput(const TForm1& form) {
+  return corvamap::FromEnginePath(form.Job().OutputPath);
 }
 
 void SetFactor(const TForm1& form, int factor) {
@@ -51,8 +50,6 @@ class TestWindowHandlers : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() { corvamap::testing::ResetConversionJob(); }
-
   void chooseInput_data() {
     QTest::addColumn<QString>("extension");
     QTest::newRow("image file") << ".img";
@@ -70,8 +67,8 @@ class TestWindowHandlers : public QObject {
     TForm1 form;
     Click(form, "SpeedButton1");
     QCOMPARE(Shown(form), QStringList({"dem", "dem.grd", "3", "2", "-15", "300"}));
-    QCOMPARE(JobInput(), folder.FilePath("dem"));
-    QCOMPARE(JobOutput(), folder.FilePath("dem.grd"));
+    QCOMPARE(JobInput(form), folder.FilePath("dem"));
+    QCOMPARE(JobOutput(form), folder.FilePath("dem.grd"));
     QCOMPARE(boxes.Texts(), QStringList());
   }
 
@@ -128,8 +125,8 @@ class TestWindowHandlers : public QObject {
     Click(form, "SpeedButton1");
     Click(form, "SpeedButton2");
     QCOMPARE(Shown(form), shown);
-    QCOMPARE(JobInput(), folder.FilePath("dem"));
-    QCOMPARE(JobOutput(), folder.FilePath("dem.grd"));
+    QCOMPARE(JobInput(form), folder.FilePath("dem"));
+    QCOMPARE(JobOutput(form), folder.FilePath("dem.grd"));
     QCOMPARE(boxes.Texts(), QStringList());
   }
 
@@ -189,8 +186,8 @@ class TestWindowHandlers : public QObject {
     Click(form, "SpeedButton1");
     Click(form, "SpeedButton2");
     QCOMPARE(Shown(form), QStringList({"dem", label, "3", "2", "0", "255"}));
-    QCOMPARE(JobOutput(), chosen);
-    QCOMPARE(JobInput(), folder.FilePath("dem"));
+    QCOMPARE(JobOutput(form), chosen);
+    QCOMPARE(JobInput(form), folder.FilePath("dem"));
   }
 
   // The filter decides the format of the conversions that follow, until
@@ -200,7 +197,7 @@ class TestWindowHandlers : public QObject {
     TQtBoxRecorder boxes;
     TDialogScript dialogs;
     TForm1 form;
-    QCOMPARE(ConversionJob.GridFormat, corvamap::gfAscii);
+    QCOMPARE(form.Job().GridFormat, corvamap::gfAscii);
     const std::pair<QString, corvamap::TGridFormat> choices[] = {
         {kOutputFilters[2], corvamap::gfSurfer7},
         {kOutputFilters[1], corvamap::gfSurfer6},
@@ -210,13 +207,13 @@ class TestWindowHandlers : public QObject {
     for (const auto& [filter, format] : choices) {
       dialogs.Choose("/maps/out.grd", filter);
       Click(form, "SpeedButton2");
-      QCOMPARE(ConversionJob.GridFormat, format);
+      QCOMPARE(form.Job().GridFormat, format);
     }
     dialogs.Cancel();
     Click(form, "SpeedButton2");
     dialogs.Choose(folder.AddByteImage("dem", 3, 2));
     Click(form, "SpeedButton1");
-    QCOMPARE(ConversionJob.GridFormat, corvamap::gfSurfer6);
+    QCOMPARE(form.Job().GridFormat, corvamap::gfSurfer6);
     QCOMPARE(dialogs.Requests().back().Kind, TFileDialogKind::Open);
     QCOMPARE(dialogs.Requests()[4].SelectedFilter, kOutputFilters[1]);
   }
@@ -232,7 +229,7 @@ class TestWindowHandlers : public QObject {
     Click(form, "SpeedButton2");
     Click(form, "SpeedButton1");
     QCOMPARE(ControlText(form, "Label2"), QStringLiteral("dem.grd"));
-    QCOMPARE(JobOutput(), folder.FilePath("dem.grd"));
+    QCOMPARE(JobOutput(form), folder.FilePath("dem.grd"));
   }
 
   void factorDividesTheSizes_data() {
@@ -263,7 +260,7 @@ class TestWindowHandlers : public QObject {
     SetFactor(form, factor);
     QCOMPARE(ControlText(form, "Label8"), columns);
     QCOMPARE(ControlText(form, "Label9"), rows);
-    QCOMPARE(ConversionJob.Contract, 0);
+    QCOMPARE(form.Job().Contract, 0);
   }
 
   void newInputShowsFullSizes() {
@@ -292,8 +289,8 @@ class TestWindowHandlers : public QObject {
     Click(form, "SpeedButton1");
     Click(form, "SpeedButton1");
     QCOMPARE(Shown(form), QStringList({"missing", "missing.grd", "3", "2", "-15", "300"}));
-    QCOMPARE(JobInput(), folder.FilePath("missing"));
-    QCOMPARE(JobOutput(), folder.FilePath("missing.grd"));
+    QCOMPARE(JobInput(form), folder.FilePath("missing"));
+    QCOMPARE(JobOutput(form), folder.FilePath("missing.grd"));
     QCOMPARE(boxes.Texts(),
              QStringList({folder.FilePath("missing") + " not found", "I/O error 104."}));
     QCOMPARE(boxes.Boxes()[0].Icon, corvamap::BoxIcon::Error);

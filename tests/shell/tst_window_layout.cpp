@@ -35,8 +35,6 @@ class TestWindowLayout : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() { corvamap::testing::ResetConversionJob(); }
-
   void controls_data() {
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QPoint>("position");

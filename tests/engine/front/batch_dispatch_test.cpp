@@ -21,16 +21,14 @@ using testing::WriteFile;
 
 class BatchDispatchTest : public ::testing::Test {
  protected:
-  BatchDispatchTest() {
-    ConversionJob = {};
-    WriteImage("dem");
-  }
+  BatchDispatchTest() { WriteImage("dem"); }
   void WriteImage(const std::string& base) {
     WriteFile(dir_ / (base + ".doc"), TDocFile{}.Text());
     WriteFile(dir_ / (base + ".img"), "\x0a\x14\x1e\x28\x32\x3c");
   }
   std::string ValueLine() const { return ReadFile(dir_ / "dem.grd").substr(122, 49); }
 
+  TConversionJob job_;
   TTempDir dir_;
   TBoxRecorder boxes_;
 };
@@ -48,11 +46,11 @@ TEST_F(BatchDispatchTest, ConvertsWithTheRangeOfTheArgumentsOrOfTheDocFile) {
   for (const auto& c : cases) {
     auto arguments = c.arguments;
     arguments[0] = dir_ / arguments[0];
-    ConversionJob.Contract = 0;
-    EXPECT_TRUE(RunBatchDispatch(arguments));
+    job_.Contract = 0;
+    EXPECT_TRUE(RunBatchDispatch(job_, arguments));
     EXPECT_EQ(ValueLine(), c.valueLine) << c.arguments[0];
-    EXPECT_EQ(ConversionJob.Contract, 1);
-    EXPECT_EQ(ConversionJob.OutputPath, dir_ / "dem.grd");
+    EXPECT_EQ(job_.Contract, 1);
+    EXPECT_EQ(job_.OutputPath, dir_ / "dem.grd");
   }
   EXPECT_TRUE(boxes_.Texts().empty());
 }
@@ -60,8 +58,8 @@ TEST_F(BatchDispatchTest, ConvertsWithTheRangeOfTheArgumentsOrOfTheDocFile) {
 TEST_F(BatchDispatchTest, ADottedBaseReadsItsOwnFilesButWritesTheShortName) {
   std::filesystem::remove(dir_ / "dem.doc");
   WriteImage("dem.fine");
-  EXPECT_TRUE(RunBatchDispatch({dir_ / "dem.fine.doc"}));
-  EXPECT_EQ(ConversionJob.InputBase, dir_ / "dem.fine");
+  EXPECT_TRUE(RunBatchDispatch(job_, {dir_ / "dem.fine.doc"}));
+  EXPECT_EQ(job_.InputBase, dir_ / "dem.fine");
   EXPECT_TRUE(std::filesystem::exists(dir_ / "dem.grd"));
   EXPECT_FALSE(std::filesystem::exists(dir_ / "dem.fine.grd"));
 }
@@ -69,28 +67,28 @@ TEST_F(BatchDispatchTest, ADottedBaseReadsItsOwnFilesButWritesTheShortName) {
 TEST_F(BatchDispatchTest, OtherArgumentCountsDoNothing) {
   for (const auto& arguments : std::vector<std::vector<std::string>>{
            {}, {dir_ / "dem", "0"}, {dir_ / "dem", "0", "1", "2"}}) {
-    EXPECT_FALSE(RunBatchDispatch(arguments));
-    EXPECT_EQ(ConversionJob.InputBase, "");
+    EXPECT_FALSE(RunBatchDispatch(job_, arguments));
+    EXPECT_EQ(job_.InputBase, "");
   }
   EXPECT_FALSE(std::filesystem::exists(dir_ / "dem.grd"));
 }
 
 TEST_F(BatchDispatchTest, TheDocFileIsReadBeforeTheNumbersArgument2BeforeArgument3) {
   try {
-    RunBatchDispatch({dir_ / "dem", "x", "y"});
+    RunBatchDispatch(job_, {dir_ / "dem", "x", "y"});
     FAIL() << "no error raised";
   } catch (const EConvertError& error) {
     EXPECT_STREQ(error.what(), "'x' is not a valid floating point value");
   }
-  EXPECT_EQ(ConversionJob.Columns, 3) << "the doc file was read first";
-  EXPECT_EQ(ConversionJob.Contract, 0);
+  EXPECT_EQ(job_.Columns, 3) << "the doc file was read first";
+  EXPECT_EQ(job_.Contract, 0);
   EXPECT_FALSE(std::filesystem::exists(dir_ / "dem.grd"));
 
-  EXPECT_THROW(RunBatchDispatch({dir_ / "dem", "0", "1E400"}), EOverflow);
-  EXPECT_EQ(ConversionJob.ValueMin, 0);
+  EXPECT_THROW(RunBatchDispatch(job_, {dir_ / "dem", "0", "1E400"}), EOverflow);
+  EXPECT_EQ(job_.ValueMin, 0);
   EXPECT_FALSE(std::filesystem::exists(dir_ / "dem.grd"));
 
-  EXPECT_THROW(RunBatchDispatch({dir_ / "nothere", "x", "y"}), EInOutError);
+  EXPECT_THROW(RunBatchDispatch(job_, {dir_ / "nothere", "x", "y"}), EInOutError);
   EXPECT_EQ(boxes_.Texts(), std::vector<std::string>{dir_ / "nothere not found"});
 }
 
@@ -113,18 +111,18 @@ TEST_F(BatchDispatchTest, AHeaderOfUnknownTypeStopsOnceReadBeforeTheNumbersAndTh
       doc.columns = "2";
       WriteFile(dir_ / "dem.doc", doc.Text());
       WriteFile(dir_ / "dem.grd", "the old grid");
-      ConversionJob.Contract = 0;
+      job_.Contract = 0;
       TBoxRecorder boxes;
       try {
-        RunBatchDispatch(arguments);
+        RunBatchDispatch(job_, arguments);
         ADD_FAILURE() << c.dataType << " / " << c.fileType << ": no error raised";
       } catch (const ETypeNotUnderstood& error) {
         EXPECT_STREQ(error.what(),
                      "Nothing converted: the data type or file type is not understood.");
       }
       EXPECT_EQ(boxes.Texts(), c.boxes);
-      EXPECT_EQ(ConversionJob.Columns, 2) << "the whole header was read";
-      EXPECT_EQ(ConversionJob.Contract, 0);
+      EXPECT_EQ(job_.Columns, 2) << "the whole header was read";
+      EXPECT_EQ(job_.Contract, 0);
       EXPECT_EQ(ReadFile(dir_ / "dem.grd"), "the old grid");
       EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.Path()), {}), 3)
           << "no temporary file";
@@ -149,9 +147,9 @@ TEST_F(BatchDispatchTest, AFlaggedHeaderAsksForBlanksAndWithoutARangeForThatOfTh
   for (const auto& c : cases) {
     auto arguments = c.arguments;
     arguments[0] = dir_ / arguments[0];
-    EXPECT_TRUE(RunBatchDispatch(arguments));
-    EXPECT_EQ(ConversionJob.BlankValue, c.blank) << c.arguments[0];
-    EXPECT_EQ(ConversionJob.RangeFromCells, c.rangeFromCells) << c.arguments[0];
+    EXPECT_TRUE(RunBatchDispatch(job_, arguments));
+    EXPECT_EQ(job_.BlankValue, c.blank) << c.arguments[0];
+    EXPECT_EQ(job_.RangeFromCells, c.rangeFromCells) << c.arguments[0];
   }
 }
 

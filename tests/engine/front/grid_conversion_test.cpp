@@ -98,16 +98,14 @@ class TFifoFeeder {
 class GridConversionTest : public ::testing::Test {
  protected:
   GridConversionTest() {
-    ConversionJob = {};
-    TConversionJob& job = ConversionJob;
-    job.InputBase = dir_ / "dem";
-    job.OutputPath = dir_ / "dem.grd";
-    job.Columns = 3;
-    job.Rows = 2;
-    job.Contract = 1;
-    job.XMax = 30;
-    job.YMax = 20;
-    job.ValueMax = 255;
+    job_.InputBase = dir_ / "dem";
+    job_.OutputPath = dir_ / "dem.grd";
+    job_.Columns = 3;
+    job_.Rows = 2;
+    job_.Contract = 1;
+    job_.XMax = 30;
+    job_.YMax = 20;
+    job_.ValueMax = 255;
   }
   void Image(const std::string& bytes) { WriteFile(dir_ / "dem.img", bytes); }
   std::string Grid() const { return ReadFile(dir_ / "dem.grd"); }
@@ -120,18 +118,19 @@ class GridConversionTest : public ::testing::Test {
     return present == expected;
   }
 
+  TConversionJob job_;
   TTempDir dir_;
   TBoxRecorder boxes_;
 };
 
 TEST_F(GridConversionTest, ByteImageGivesTheWholeGridBottomRowFirst) {
   Image(Bytes({10, 20, 30, 40, 50, 60}));
-  ConvertGrid();
+  ConvertGrid(job_);
   EXPECT_EQ(Grid(), std::string(kExampleHeader) + "40\r\n50\r\n60\r\n10\r\n20\r\n30\r\n");
   EXPECT_TRUE(boxes_.Texts().empty());
 
-  ConversionJob.Contract = 2;
-  ConvertGrid();
+  job_.Contract = 2;
+  ConvertGrid(job_);
   EXPECT_EQ(Grid().substr(0, 24), "DSAA\r\n       1       1\r\n");
   EXPECT_EQ(Body(), std::vector<std::string>{"50"});
 }
@@ -170,20 +169,20 @@ TEST_F(GridConversionTest, EachMemberWritesItsForm) {
         " 1.00000000000000E+0000", " 2.00000000000000E+0000", " 3.00000000000000E+0000"}},
   };
   for (const auto& c : cases) {
-    ConversionJob.DataType = c.type;
-    ConversionJob.IsAscii = c.ascii;
+    job_.DataType = c.type;
+    job_.IsAscii = c.ascii;
     Image(c.image);
-    ConvertGrid();
+    ConvertGrid(job_);
     EXPECT_EQ(Body(), c.body) << c.name;
   }
 }
 
 TEST_F(GridConversionTest, NotANumberAndInfinitiesOfARealImage) {
-  ConversionJob.DataType = dtReal;
-  ConversionJob.Columns = 4;
-  ConversionJob.Rows = 1;
+  job_.DataType = dtReal;
+  job_.Columns = 4;
+  job_.Rows = 1;
   Image(Bytes({0, 0, 0xC0, 0x7F, 1, 0, 0x80, 0x7F, 0, 0, 0x80, 0x7F, 0, 0, 0x80, 0xFF}));
-  ConvertGrid();
+  ConvertGrid(job_);
   EXPECT_EQ(Body(), (std::vector<std::string>{
                         std::string(20, ' ') + "Nan", std::string(20, ' ') + "Nan",
                         std::string(19, ' ') + "+Inf", std::string(19, ' ') + "-Inf"}));
@@ -204,26 +203,26 @@ TEST_F(GridConversionTest, ContractionKeepsTheMultiplesOfTheFactor) {
     std::string image;
     for (int i = 0; i < c.columns * c.rows; ++i) image += static_cast<char>(i);
     Image(image);
-    ConversionJob.Columns = c.columns;
-    ConversionJob.Rows = c.rows;
-    ConversionJob.Contract = c.contract;
-    ConvertGrid();
+    job_.Columns = c.columns;
+    job_.Rows = c.rows;
+    job_.Contract = c.contract;
+    ConvertGrid(job_);
     EXPECT_EQ(Grid().substr(6, 16), c.countLine);
     EXPECT_EQ(Body(), c.body) << c.columns << "x" << c.rows << " by " << c.contract;
   }
 }
 
 TEST_F(GridConversionTest, LargeContractionCountsAndOrder) {
-  ConversionJob.Columns = 512;
-  ConversionJob.Rows = 480;
-  ConversionJob.Contract = 3;
-  ConversionJob.DataType = dtInteger;
+  job_.Columns = 512;
+  job_.Rows = 480;
+  job_.Contract = 3;
+  job_.DataType = dtInteger;
   std::string image(512 * 480 * 2, '\0');
   for (std::size_t row = 1; row <= 480; ++row) {
     image[((row - 1) * 512 + 2) * 2] = static_cast<char>(row);  // column 3 holds the row
   }
   Image(image);
-  ConvertGrid();
+  ConvertGrid(job_);
   const auto body = Body();
   ASSERT_EQ(body.size(), 170u * 160u);
   EXPECT_EQ(Grid().substr(6, 16), "     170     160");
@@ -237,11 +236,11 @@ TEST_F(GridConversionTest, RowsWiderThanOneReadConvertLikeNarrowOnes) {
   std::string image(static_cast<std::size_t>(columns) * rows, '\0');
   for (std::size_t i = 0; i < image.size(); ++i) image[i] = static_cast<char>(i * 7 % 251);
   Image(image);
-  ConversionJob.Columns = columns;
-  ConversionJob.Rows = rows;
+  job_.Columns = columns;
+  job_.Rows = rows;
   for (std::int32_t contract : {1, 2, 3}) {
-    ConversionJob.Contract = contract;
-    ConvertGrid();
+    job_.Contract = contract;
+    ConvertGrid(job_);
     std::vector<std::string> expected;
     for (std::int32_t row = rows / contract * contract; row >= contract; row -= contract) {
       for (std::int32_t column = contract; column <= columns; column += contract) {
@@ -265,7 +264,7 @@ TEST_F(GridConversionTest, APipedBinaryImageConvertsAsTheFileDoes) {
       {dtReal, 64, 48, 1},
   };
   for (const auto& c : cases) {
-    TConversionJob& job = ConversionJob;
+    TConversionJob& job = job_;
     job.DataType = c.type;
     job.Columns = c.columns;
     job.Rows = c.rows;
@@ -277,13 +276,13 @@ TEST_F(GridConversionTest, APipedBinaryImageConvertsAsTheFileDoes) {
       image[i] = static_cast<char>(i % 4 == 3 ? 0x41 : i * 7 % 251);
     }
     Image(image);
-    ConvertGrid();
+    ConvertGrid(job_);
     const std::string fromFile = Grid();
     std::filesystem::remove(dir_ / "dem.img");
     std::filesystem::remove(dir_ / "dem.grd");
     {
       const TFifoFeeder feeder(dir_ / "dem.img", image);
-      ConvertGrid();
+      ConvertGrid(job_);
     }
     EXPECT_TRUE(Grid() == fromFile) << "type " << int(c.type);
     std::filesystem::remove(dir_ / "dem.img");
@@ -292,7 +291,7 @@ TEST_F(GridConversionTest, APipedBinaryImageConvertsAsTheFileDoes) {
   WriteFile(dir_ / "dem.grd", "the old grid");
   const TFifoFeeder feeder(dir_ / "dem.img", "short");
   try {
-    ConvertGrid();
+    ConvertGrid(job_);
     FAIL() << "no error raised";
   } catch (const EInOutError& error) {
     EXPECT_EQ(error.ErrorCode, 100);
@@ -375,16 +374,16 @@ TEST_F(GridConversionTest, FailuresLeaveAnExistingGridAsItWasAndNoPartialFile) {
        {}},
   };
   for (const auto& c : cases) {
-    ConversionJob.Rows = 2;
-    ConversionJob.DataType = dtByte;
-    ConversionJob.IsAscii = false;
-    ConversionJob.Columns = 3;
+    job_.Rows = 2;
+    job_.DataType = dtByte;
+    job_.IsAscii = false;
+    job_.Columns = 3;
     Image(Bytes({10, 20, 30, 40, 50, 60}));
     WriteFile(dir_ / "dem.grd", "the old grid");
-    c.setUp(ConversionJob, dir_);
+    c.setUp(job_, dir_);
     TBoxRecorder boxes;
     try {
-      ConvertGrid();
+      ConvertGrid(job_);
       ADD_FAILURE() << c.name << ": no error raised";
     } catch (const Exception& error) {
       EXPECT_EQ(error.what(), c.error) << c.name;
@@ -413,13 +412,13 @@ std::vector<LargeImageCase> LargeImageCases() {
 
 TEST_F(GridConversionTest, ProgressRisesToOne) {
   for (const auto& c : LargeImageCases()) {
-    ConversionJob.Columns = ConversionJob.Rows = kLargeSide;
-    ConversionJob.IsAscii = c.ascii;
+    job_.Columns = job_.Rows = kLargeSide;
+    job_.IsAscii = c.ascii;
     Image(c.image);
     std::vector<double> reports;
     const ProgressHook previous =
         SetProgressHook([&](double fraction) { reports.push_back(fraction); });
-    ConvertGrid();
+    ConvertGrid(job_);
     SetProgressHook(previous);
     ASSERT_GT(reports.size(), 2u) << c.name;
     EXPECT_TRUE(std::is_sorted(reports.begin(), reports.end())) << c.name;
@@ -431,8 +430,8 @@ TEST_F(GridConversionTest, ProgressRisesToOne) {
 // before its end.
 TEST_F(GridConversionTest, ACancelStopsBetweenBlocksAndLeavesTheOldGrid) {
   for (const auto& c : LargeImageCases()) {
-    ConversionJob.Columns = ConversionJob.Rows = kLargeSide;
-    ConversionJob.IsAscii = c.ascii;
+    job_.Columns = job_.Rows = kLargeSide;
+    job_.IsAscii = c.ascii;
     Image(c.image);
     WriteFile(dir_ / "dem.grd", "the old grid");
     double reached = 0;
@@ -441,7 +440,7 @@ TEST_F(GridConversionTest, ACancelStopsBetweenBlocksAndLeavesTheOldGrid) {
       RequestCancel();
     });
     ClearCancel();
-    EXPECT_THROW(ConvertGrid(), ECancelled) << c.name;
+    EXPECT_THROW(ConvertGrid(job_), ECancelled) << c.name;
     SetProgressHook(previous);
     ClearCancel();
     EXPECT_GT(reached, 0) << c.name;
@@ -454,19 +453,19 @@ TEST_F(GridConversionTest, ACancelStopsBetweenBlocksAndLeavesTheOldGrid) {
 }
 
 TEST_F(GridConversionTest, OutputThatCannotBeCreatedFailsBeforeTheImageIsRead) {
-  ConversionJob.OutputPath = dir_ / "missing-folder/dem.grd";
+  job_.OutputPath = dir_ / "missing-folder/dem.grd";
   try {
-    ConvertGrid();
+    ConvertGrid(job_);
     FAIL() << "no error raised";
   } catch (const EInOutError& error) {
     EXPECT_EQ(error.ErrorCode, 3);
     EXPECT_STREQ(error.what(), "Invalid filename");
   }
-  ConversionJob.OutputPath = "";
-  EXPECT_THROW(ConvertGrid(), EInOutError);
-  ConversionJob.OutputPath = dir_.Path().string();
+  job_.OutputPath = "";
+  EXPECT_THROW(ConvertGrid(job_), EInOutError);
+  job_.OutputPath = dir_.Path().string();
   try {
-    ConvertGrid();
+    ConvertGrid(job_);
     FAIL() << "no error raised";
   } catch (const EInOutError& error) {
     EXPECT_EQ(error.ErrorCode, 5);
@@ -475,9 +474,9 @@ TEST_F(GridConversionTest, OutputThatCannotBeCreatedFailsBeforeTheImageIsRead) {
 
 TEST_F(GridConversionTest, AFullDiskFailsWithDiskFull) {
   Image(Bytes({10, 20, 30, 40, 50, 60}));
-  ConversionJob.OutputPath = "/dev/full";
+  job_.OutputPath = "/dev/full";
   try {
-    ConvertGrid();
+    ConvertGrid(job_);
     FAIL() << "no error raised";
   } catch (const EInOutError& error) {
     EXPECT_EQ(error.ErrorCode, 101);
@@ -490,8 +489,8 @@ TEST_F(GridConversionTest, AReplacedGridKeepsItsPermissionsAndItsLinks) {
   WriteFile(dir_ / "dem.grd", "old");
   ASSERT_EQ(::chmod((dir_ / "dem.grd").c_str(), 0640), 0);
   std::filesystem::create_symlink(dir_ / "dem.grd", dir_ / "link.grd");
-  ConversionJob.OutputPath = dir_ / "link.grd";
-  ConvertGrid();
+  job_.OutputPath = dir_ / "link.grd";
+  ConvertGrid(job_);
   struct stat info {};
   ASSERT_EQ(::stat((dir_ / "dem.grd").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0640u);

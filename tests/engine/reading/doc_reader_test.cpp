@@ -22,12 +22,10 @@ constexpr const char* kPackedBox = "Packed Binary not supported";
 
 class DocReaderTest : public ::testing::Test {
  protected:
-  DocReaderTest() {
-    ConversionJob = {};
-    ConversionJob.InputBase = dir_ / "dem";
-  }
+  DocReaderTest() { job_.InputBase = dir_ / "dem"; }
   void Write(const std::string& text) { WriteFile(dir_ / "dem.doc", text); }
 
+  TConversionJob job_;
   TTempDir dir_;
   TBoxRecorder boxes_;
 };
@@ -45,8 +43,8 @@ TEST_F(DocReaderTest, ReadsEveryFieldByPosition) {
   doc.minValue = "-32768 m";
   doc.maxValue = "1E308";
   Write(doc.Text());
-  EXPECT_TRUE(ReadDocFile());
-  const TConversionJob& job = ConversionJob;
+  EXPECT_TRUE(ReadDocFile(job_));
+  const TConversionJob& job = job_;
   EXPECT_EQ(job.DataType, dtInteger);
   EXPECT_TRUE(job.IsAscii);
   EXPECT_EQ(job.Columns, 512);
@@ -62,11 +60,11 @@ TEST_F(DocReaderTest, ReadsEveryFieldByPosition) {
 
 TEST_F(DocReaderTest, LineEndsOfAnyKindReadAlike) {
   for (const char* lineEnd : {"\r\n", "\r", "\n"}) {
-    ConversionJob.Columns = 0;
+    job_.Columns = 0;
     Write(TDocFile{}.Text(lineEnd));
-    ReadDocFile();
-    EXPECT_EQ(ConversionJob.Columns, 3) << "line end " << int(lineEnd[0]);
-    EXPECT_EQ(ConversionJob.ValueMax, 255);
+    ReadDocFile(job_);
+    EXPECT_EQ(job_.Columns, 3) << "line end " << int(lineEnd[0]);
+    EXPECT_EQ(job_.ValueMax, 255);
   }
   EXPECT_TRUE(boxes_.Texts().empty());
 }
@@ -88,63 +86,63 @@ TEST_F(DocReaderTest, TypeWordsAreFoundAnywhereInAnyCaseFirstWins) {
       {"float", "packed binary", dtInteger, true, {kDataTypeBox, kPackedBox}},
   };
   for (const auto& c : cases) {
-    ConversionJob.DataType = dtInteger;  // what an earlier file left
-    ConversionJob.IsAscii = true;
+    job_.DataType = dtInteger;  // what an earlier file left
+    job_.IsAscii = true;
     TBoxRecorder boxes;
     TDocFile doc;
     doc.dataType = c.dataType;
     doc.fileType = c.fileType;
     Write(doc.Text());
-    EXPECT_EQ(ReadDocFile(), c.boxes.empty())
+    EXPECT_EQ(ReadDocFile(job_), c.boxes.empty())
         << "understood: " << c.dataType << " / " << c.fileType;
-    EXPECT_EQ(ConversionJob.DataType, c.expectedType) << c.dataType;
-    EXPECT_EQ(ConversionJob.IsAscii, c.expectedAscii) << c.fileType;
+    EXPECT_EQ(job_.DataType, c.expectedType) << c.dataType;
+    EXPECT_EQ(job_.IsAscii, c.expectedAscii) << c.fileType;
     EXPECT_EQ(boxes.Texts(), c.boxes) << c.dataType << " / " << c.fileType;
   }
 }
 
 TEST_F(DocReaderTest, ShortOrEmptyFilesZeroTheNumbersWithoutError) {
-  ConversionJob.DataType = dtReal;
-  ConversionJob.XMin = ConversionJob.ValueMax = 7;
+  job_.DataType = dtReal;
+  job_.XMin = job_.ValueMax = 7;
   Write("");
-  EXPECT_FALSE(ReadDocFile());
+  EXPECT_FALSE(ReadDocFile(job_));
   EXPECT_EQ(boxes_.Texts(), (std::vector<std::string>{kDataTypeBox, kFileTypeBox}));
-  EXPECT_EQ(ConversionJob.DataType, dtReal);
-  EXPECT_EQ(ConversionJob.Columns, 0);
-  EXPECT_EQ(ConversionJob.XMin, 0);
-  EXPECT_EQ(ConversionJob.ValueMax, 0);
+  EXPECT_EQ(job_.DataType, dtReal);
+  EXPECT_EQ(job_.Columns, 0);
+  EXPECT_EQ(job_.XMin, 0);
+  EXPECT_EQ(job_.ValueMax, 0);
 
   const std::string full = TDocFile{}.Text();
   std::size_t afterLine5 = 0;
   for (int line = 0; line < 5; ++line) afterLine5 = full.find("\r\n", afterLine5) + 2;
-  ConversionJob.XMin = ConversionJob.ValueMax = 7;
+  job_.XMin = job_.ValueMax = 7;
   Write(full.substr(0, afterLine5));
-  ReadDocFile();
-  EXPECT_EQ(ConversionJob.Rows, 2);
-  EXPECT_EQ(ConversionJob.XMin, 0);
-  EXPECT_EQ(ConversionJob.ValueMax, 0);
+  ReadDocFile(job_);
+  EXPECT_EQ(job_.Rows, 2);
+  EXPECT_EQ(job_.XMin, 0);
+  EXPECT_EQ(job_.ValueMax, 0);
 
-  ConversionJob.ValueMax = 7;
+  job_.ValueMax = 7;
   Write(full.substr(0, afterLine5) + "ref. system : plane\x1a\r\n" + full.substr(afterLine5));
-  ReadDocFile();
-  EXPECT_EQ(ConversionJob.ValueMax, 0) << "a Ctrl-Z ends the text";
+  ReadDocFile(job_);
+  EXPECT_EQ(job_.ValueMax, 0) << "a Ctrl-Z ends the text";
 }
 
 TEST_F(DocReaderTest, MissingFileShowsNotFoundThenRaises104AndChangesNothing) {
   for (bool folder : {false, true}) {
     if (folder) std::filesystem::create_directory(dir_ / "dem.doc");
-    ConversionJob.Columns = 99;
+    job_.Columns = 99;
     TBoxRecorder boxes;
     try {
-      ReadDocFile();
+      ReadDocFile(job_);
       ADD_FAILURE() << "no error raised";
     } catch (const EInOutError& error) {
       EXPECT_EQ(error.ErrorCode, 104);
       EXPECT_STREQ(error.what(), "I/O error 104");
     }
-    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{ConversionJob.InputBase + " not found"});
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{job_.InputBase + " not found"});
     EXPECT_EQ(boxes.Boxes()[0].Caption, "Error");
-    EXPECT_EQ(ConversionJob.Columns, 99);
+    EXPECT_EQ(job_.Columns, 99);
   }
 }
 
@@ -162,17 +160,17 @@ TEST_F(DocReaderTest, BadNumbersRaise106AfterTheirLineLaterFieldsKeepTheirValues
   for (const auto& c : cases) {
     TDocFile doc;
     doc.minX.assign(c.minX);
-    ConversionJob.Columns = 0;
-    ConversionJob.XMax = 7;
+    job_.Columns = 0;
+    job_.XMax = 7;
     Write(doc.Text());
     try {
-      ReadDocFile();
+      ReadDocFile(job_);
       ADD_FAILURE() << c.name << ": no error raised";
     } catch (const EInOutError& error) {
       EXPECT_EQ(error.ErrorCode, 106) << c.name;
     }
-    EXPECT_EQ(ConversionJob.Columns, 3) << c.name;
-    EXPECT_EQ(ConversionJob.XMax, 7) << c.name;
+    EXPECT_EQ(job_.Columns, 3) << c.name;
+    EXPECT_EQ(job_.XMax, 7) << c.name;
   }
 }
 
@@ -180,13 +178,13 @@ TEST_F(DocReaderTest, CountsAboveTheIntegerRangeFailAndHugeRealsOverflow) {
   TDocFile doc;
   doc.columns = "2147483648";
   Write(doc.Text());
-  EXPECT_THROW(ReadDocFile(), EInOutError);
+  EXPECT_THROW(ReadDocFile(job_), EInOutError);
 
   doc = {};
   doc.maxValue = "1e400";
   Write(doc.Text());
-  EXPECT_THROW(ReadDocFile(), EOverflow);
-  EXPECT_EQ(ConversionJob.ValueMin, 0);
+  EXPECT_THROW(ReadDocFile(job_), EOverflow);
+  EXPECT_EQ(job_.ValueMin, 0);
 }
 
 }  // namespace

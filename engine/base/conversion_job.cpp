@@ -1,7 +1,0 @@
-#include "engine/base/conversion_job.h"
-
-namespace corvamap {
-
-TConversionJob ConversionJob;
-
-}  // namespace corvamap
