@@ -5,6 +5,7 @@
 
 #include "controls/format_g.h"
 #include "engine/base/errors.h"
+#include "engine/numbers/digits.h"
 
 namespace corvamap {
 
@@ -16,10 +17,6 @@ constexpr int kPrecisionCeiling = 1000;
 EConvertError InvalidFormat(std::string_view format) {
   return EConvertError("Format '" + std::string(format) +
                        "' invalid or incompatible with argument");
-}
-
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
 }
 
 // Reads the conversion after a "%" at `at`, leaving `at` on its last character.

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <utility>
 
+#include "engine/base/replaceable_hook.h"
 #include "shell/focus_keeper.h"
 
 namespace corvamap {
@@ -26,16 +27,15 @@ std::optional<TFileDialogAnswer> ExecFileDialog(const TFileDialogRequest& reques
   return TFileDialogAnswer{dialog.selectedFiles().constFirst(), dialog.selectedNameFilter()};
 }
 
-FileDialogHook& CurrentHook() {
-  static FileDialogHook hook = ExecFileDialog;
+TReplaceableHook<FileDialogHook>& Hook() {
+  static TReplaceableHook<FileDialogHook> hook(ExecFileDialog);
   return hook;
 }
 
 }  // namespace
 
 FileDialogHook SetFileDialogHook(FileDialogHook hook) {
-  if (!hook) hook = ExecFileDialog;
-  return std::exchange(CurrentHook(), std::move(hook));
+  return Hook().Set(std::move(hook));
 }
 
 TFileDialog::TFileDialog(TFileDialogKind kind, const QStringList& nameFilters,
@@ -48,7 +48,7 @@ TFileDialog::TFileDialog(TFileDialogKind kind, const QStringList& nameFilters,
 
 bool TFileDialog::Execute() {
   const TFocusKeeper focus;
-  const std::optional<TFileDialogAnswer> answer = CurrentHook()(request_);
+  const std::optional<TFileDialogAnswer> answer = Hook().Get()(request_);
   if (!answer) return false;
   request_.FileName = answer->FileName;
   request_.SelectedFilter = answer->SelectedFilter;

@@ -8,7 +8,6 @@
 
 #include "controls/real_edit.h"
 #include "engine/base/conversion_job.h"
-#include "engine/base/image_layout.h"
 #include "engine/base/path_rules.h"
 #include "engine/front/batch_dispatch.h"
 #include "engine/front/grid_conversion.h"
@@ -81,11 +80,8 @@ void TForm1::FormCreate(const std::vector<std::string>& arguments) {
 void TForm1::SpeedButton1Click() {
   if (!OpenDialog1.Execute()) return;
   TConversionJob& job = ConversionJob;
-  const std::string chosen = ToEnginePath(OpenDialog1.FileName());
-  job.InputBase = CutExtension(chosen);
-  job.Layout = ChooseLayout(chosen);
+  SetBatchPaths(job, ToEnginePath(OpenDialog1.FileName()));
   SetAutoSizedText(Label1, FromEnginePath(FileNamePart(job.InputBase)));
-  job.OutputPath = ReplaceExtension(job.InputBase, ".grd");
   SetAutoSizedText(Label2, FromEnginePath(FileNamePart(job.OutputPath)));
   ReadImageHeader(job);  // the user has seen any type box and judges; the window goes on
   SetAutoSizedText(Label8, QString::number(job.Columns));

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/base/errors.h"
+#include "engine/base/replaceable_hook.h"
 
 namespace corvamap {
 
@@ -15,20 +16,19 @@ void PrintOnStderr(const MessageBox& box) {
   std::fflush(stderr);
 }
 
-MessageBoxHook& CurrentHook() {
-  static MessageBoxHook hook = PrintOnStderr;
+TReplaceableHook<MessageBoxHook>& Hook() {
+  static TReplaceableHook<MessageBoxHook> hook(PrintOnStderr);
   return hook;
 }
 
 }  // namespace
 
 MessageBoxHook SetMessageBoxHook(MessageBoxHook hook) {
-  if (!hook) hook = PrintOnStderr;
-  return std::exchange(CurrentHook(), std::move(hook));
+  return Hook().Set(std::move(hook));
 }
 
 void ShowMessageBox(const MessageBox& box) {
-  CurrentHook()(box);
+  Hook().Get()(box);
 }
 
 void ShowError(const std::string& message) {

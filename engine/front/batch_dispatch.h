@@ -15,7 +15,8 @@ namespace corvamap {
 // raises ETypeNotUnderstood after its box.
 bool RunBatchDispatch(TConversionJob& job, const std::vector<std::string>& arguments);
 
-// The steps of a batch run, shared with corvamap-cli's options.
+// The steps of a batch run, shared with corvamap-cli's options (and the
+// first with the window's open button).
 // The job's input, layout and grid path beside the image.
 void SetBatchPaths(TConversionJob& job, const std::string& image);
 // A batch run has no one to judge a type box: it stops there, before the

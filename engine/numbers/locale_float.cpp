@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/base/errors.h"
+#include "engine/numbers/digits.h"
 
 namespace corvamap {
 
@@ -17,10 +18,6 @@ namespace {
 std::string& Separator() {
   static std::string separator = ".";
   return separator;
-}
-
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
 }
 
 // Exponent digits are read only while the exponent is below this; a digit

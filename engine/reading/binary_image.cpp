@@ -10,6 +10,7 @@
 
 #include "engine/base/errors.h"
 #include "engine/base/in_out_result.h"
+#include "engine/base/retry_interrupted.h"
 #include "engine/reading/open_to_read.h"
 
 namespace corvamap {
@@ -53,11 +54,9 @@ void TBinaryImage::ReadInOrder(std::int64_t bytes) {
     const std::size_t done = bytes_.size();
     bytes_.resize(done + std::min(wanted - done, std::max(done, kHeldGrowth)));
     for (std::size_t at = done; at < bytes_.size();) {
-      const ssize_t got = ::read(fd_.Get(), bytes_.data() + at, bytes_.size() - at);
-      if (got < 0) {
-        if (errno == EINTR) continue;
-        RaiseFromErrno();
-      }
+      const ssize_t got = RetryInterrupted(
+          [&] { return ::read(fd_.Get(), bytes_.data() + at, bytes_.size() - at); });
+      if (got < 0) RaiseFromErrno();
       if (got == 0) throw EInOutError(kReadBeyondEndOfFile);
       at += static_cast<std::size_t>(got);
     }
@@ -77,11 +76,8 @@ void TBinaryImage::ReadAt(std::int64_t offset, void* data, std::size_t length) c
   }
   auto* out = static_cast<char*>(data);
   while (length > 0) {
-    const ssize_t got = ::pread(fd_.Get(), out, length, offset);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      RaiseFromErrno();
-    }
+    const ssize_t got = RetryInterrupted([&] { return ::pread(fd_.Get(), out, length, offset); });
+    if (got < 0) RaiseFromErrno();
     if (got == 0) throw EInOutError(kReadBeyondEndOfFile);
     out += got;
     offset += got;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/base/conversion_job.h"
+#include "engine/base/image_layout.h"
 #include "engine/base/in_out_result.h"
 #include "engine/base/message_box.h"
 #include "engine/reading/lower_case.h"
@@ -92,7 +93,7 @@ void SkipLines(TTextFile& doc, int count) {
 }  // namespace
 
 void OpenDocFile(TTextFile& docFile, const std::string& inputBase) {
-  docFile.OpenToRead(inputBase + ".doc");
+  docFile.OpenToRead(inputBase + HeaderExtension(ilDocImg));
   if (IOResult() != 0) ShowError(inputBase + " not found");
 }
 

@@ -6,13 +6,11 @@
 #include <cstdlib>
 #include <limits>
 
+#include "engine/numbers/digits.h"
+
 namespace corvamap {
 
 namespace {
-
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
 
 int HexDigitValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/base/in_out_result.h"
+#include "engine/base/retry_interrupted.h"
 #include "engine/reading/open_to_read.h"
 
 namespace corvamap {
@@ -41,10 +42,8 @@ int TTextFile::Refill() {
     return kEnd;
   }
   if (ended_) return kEnd;
-  ssize_t got;
-  do {
-    got = ::read(fd_.Get(), buffer_.get(), kBufferSize);
-  } while (got < 0 && errno == EINTR);
+  const ssize_t got =
+      RetryInterrupted([&] { return ::read(fd_.Get(), buffer_.get(), kBufferSize); });
   if (got <= 0) {
     if (got < 0) SetInOutResult(InOutCodeFromErrno(errno, FileAccess::ReadWrite));
     ended_ = true;

@@ -122,14 +122,17 @@ void WriteAsciiHeader(const TGridHeader& header, TGridWriter& grid) {
 void CheckGridFits(TGridFormat format, std::int64_t columns, std::int64_t rows) {
   const std::string size = std::to_string(columns) + " x " + std::to_string(rows);
   if (format == gfSurfer6 && (columns > kSurfer6MostNodes || rows > kSurfer6MostNodes)) {
-    throw EConvertError("A Surfer 6 grid holds at most 32767 columns and rows, not " + size);
+    throw EConvertError("A Surfer 6 grid holds at most " + std::to_string(kSurfer6MostNodes) +
+                        " columns and rows, not " + size);
   }
   if (format != gfSurfer7) return;
   if (columns < 2 || rows < 2) {
     throw EConvertError("A Surfer 7 grid needs at least 2 columns and rows, not " + size);
   }
-  if (columns * rows > kSurfer7MostDataBytes / std::int64_t{sizeof(double)}) {
-    throw EConvertError("A Surfer 7 grid holds at most 268435455 values, not " + size);
+  constexpr std::int64_t kSurfer7MostValues = kSurfer7MostDataBytes / std::int64_t{sizeof(double)};
+  if (columns * rows > kSurfer7MostValues) {
+    throw EConvertError("A Surfer 7 grid holds at most " + std::to_string(kSurfer7MostValues) +
+                        " values, not " + size);
   }
 }
 

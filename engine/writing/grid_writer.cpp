@@ -6,6 +6,7 @@
 
 #include "engine/base/errors.h"
 #include "engine/base/in_out_result.h"
+#include "engine/base/retry_interrupted.h"
 
 namespace corvamap {
 
@@ -31,11 +32,9 @@ void TGridWriter::Write(const char* data, std::size_t length) {
 
 void TGridWriter::WriteAll(const char* data, std::size_t length) {
   while (length > 0) {
-    const ssize_t written = ::write(file_.Descriptor(), data, length);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      throw EInOutError(InOutCodeFromErrno(errno, FileAccess::ReadWrite));
-    }
+    const ssize_t written =
+        RetryInterrupted([&] { return ::write(file_.Descriptor(), data, length); });
+    if (written < 0) throw EInOutError(InOutCodeFromErrno(errno, FileAccess::ReadWrite));
     data += written;
     length -= static_cast<std::size_t>(written);
   }
