@@ -7,6 +7,7 @@
 #include "engine/base/data_type.h"
 #include "engine/base/grid_format.h"
 #include "engine/base/image_layout.h"
+#include "engine/base/name_case.h"
 
 namespace corvamap {
 
@@ -31,6 +32,7 @@ struct TConversionJob {
   double YMax = 0;
   // Choices beyond the old program's; their start values give its grid.
   TImageLayout Layout = ilDocImg;  // which header and image files to read
+  TNameCase NameCase = ncLower;    // the case of the name given, for files of several cases
   TGridFormat GridFormat = gfAscii;
   std::optional<double> BlankValue;  // image cells equal to it become blank
   bool RangeFromCells = false;       // value range of the non-blank cells

@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "engine/base/image_files.h"
+#include "engine/base/name_case.h"
 #include "engine/base/path_rules.h"
 
 namespace corvamap {
@@ -46,10 +48,13 @@ TImageLayout ChooseLayout(const std::string& path) {
   const std::string base = CutExtension(path);
   const std::string extension = path.substr(base.size());
   for (const auto& files : kLayouts) {
-    if (extension == files.header || extension == files.image) return files.layout;
+    if (SameIgnoringCase(extension, files.header) || SameIgnoringCase(extension, files.image)) {
+      return files.layout;
+    }
   }
+  const TNameCase nameCase = NameCaseOf(path);
   for (const auto& files : kLayouts) {
-    if (IsFile(base + files.header)) return files.layout;
+    if (IsFile(FindFileAnyCase(base, files.header, nameCase))) return files.layout;
   }
   return ilDocImg;
 }

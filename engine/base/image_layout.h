@@ -13,9 +13,10 @@ const char* HeaderExtension(TImageLayout layout);
 const char* ImageExtension(TImageLayout layout);
 
 // The layout an input path names. Its extension decides when it is one of
-// the four; otherwise the old pair is taken when BASE.doc exists, else the
-// newer one when BASE.rdc exists, else the old one (whose reader reports
-// the missing header). BASE is the path less its extension.
+// the four, in any case; otherwise the old pair is taken when BASE.doc
+// exists (its extension in any case), else the newer one when BASE.rdc
+// does, else the old one (whose reader reports the missing header). BASE is
+// the path less its extension.
 TImageLayout ChooseLayout(const std::string& path);
 
 }  // namespace corvamap

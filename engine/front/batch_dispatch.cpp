@@ -12,6 +12,7 @@ namespace corvamap {
 void SetBatchPaths(TConversionJob& job, const std::string& image) {
   job.InputBase = CutExtension(image);
   job.Layout = ChooseLayout(image);
+  job.NameCase = NameCaseOf(image);
   job.OutputPath = ReplaceExtension(job.InputBase, ".grd");
 }
 

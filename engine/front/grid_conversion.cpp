@@ -6,6 +6,7 @@
 #include "engine/base/conversion_job.h"
 #include "engine/base/errors.h"
 #include "engine/base/huge_buffer.h"
+#include "engine/base/image_files.h"
 #include "engine/base/in_out_result.h"
 #include "engine/base/message_box.h"
 #include "engine/front/grid_body.h"
@@ -117,7 +118,7 @@ void CheckGridFits(const TConversionJob& job) {
 }
 
 void OpenGridFiles(const TConversionJob& job, TGridFiles& files) {
-  const std::string imagePath = job.InputBase + ImageExtension(job.Layout);
+  const std::string imagePath = ImagePath(job);
   if (job.IsAscii) {
     files.textImage.OpenToRead(imagePath);
   } else {

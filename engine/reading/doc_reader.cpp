@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/base/conversion_job.h"
+#include "engine/base/image_files.h"
 #include "engine/base/image_layout.h"
 #include "engine/base/in_out_result.h"
 #include "engine/base/message_box.h"
@@ -92,14 +93,14 @@ void SkipLines(TTextFile& doc, int count) {
 
 }  // namespace
 
-void OpenDocFile(TTextFile& docFile, const std::string& inputBase) {
-  docFile.OpenToRead(inputBase + HeaderExtension(ilDocImg));
-  if (IOResult() != 0) ShowError(inputBase + " not found");
+void OpenDocFile(TTextFile& docFile, const TConversionJob& job) {
+  docFile.OpenToRead(FindFileAnyCase(job.InputBase, HeaderExtension(ilDocImg), job.NameCase));
+  if (IOResult() != 0) ShowError(job.InputBase + " not found");
 }
 
 bool ReadDocFile(TConversionJob& job) {
   TTextFile doc;
-  OpenDocFile(doc, job.InputBase);
+  OpenDocFile(doc, job);
   SkipLines(doc, 1);  // title
   const bool dataTypeUnderstood = ReadDataType(doc, job);
   const bool fileTypeUnderstood = ReadFileType(doc, job);

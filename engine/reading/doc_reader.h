@@ -7,9 +7,9 @@
 
 namespace corvamap {
 
-// Opens inputBase + ".doc"; on failure shows "<inputBase> not found" and
-// leaves the file closed.
-void OpenDocFile(TTextFile& docFile, const std::string& inputBase);
+// Opens job.InputBase + ".doc" (the extension in any case); on failure
+// shows "<InputBase> not found" and leaves the file closed.
+void OpenDocFile(TTextFile& docFile, const TConversionJob& job);
 
 // Reads the first 16 lines of job.InputBase + ".doc", by position, into the
 // job. The type words (byte, integer, real; packed, binary, ascii) count in

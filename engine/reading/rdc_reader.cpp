@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/base/errors.h"
+#include "engine/base/image_files.h"
 #include "engine/base/in_out_result.h"
 #include "engine/base/message_box.h"
 #include "engine/reading/lower_case.h"
@@ -152,7 +153,7 @@ void ReadRdcFile(TTextFile& file, const std::string& path, TConversionJob& job) 
 
 void ReadRdcFile(TConversionJob& job) {
   TTextFile file;
-  const std::string path = job.InputBase + HeaderExtension(ilRdcRst);
+  const std::string path = FindFileAnyCase(job.InputBase, HeaderExtension(ilRdcRst), job.NameCase);
   file.OpenToRead(path);
   if (IOResult() != 0) {
     ShowError(job.InputBase + " not found");

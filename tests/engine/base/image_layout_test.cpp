@@ -28,7 +28,9 @@ TEST(ImageLayoutTest, TheExtensionDecidesElseTheHeaderPresent) {
       {"dem", {"dem.rdc"}, ilRdcRst},
       {"dem", {"dem.doc", "dem.rdc"}, ilDocImg},
       {"dem.grd", {"dem.rdc"}, ilRdcRst},
-      {"dem.RST", {}, ilDocImg},
+      {"dem.RST", {}, ilRdcRst},
+      {"DEM", {"DEM.RDC"}, ilRdcRst},
+      {"Dem.Img", {"Dem.RDC"}, ilDocImg},
       {"dem.fine.rst", {}, ilRdcRst},
       {"dem.fine", {"dem.rdc"}, ilRdcRst},  // ".fine" is the extension
   };
