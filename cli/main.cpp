@@ -21,8 +21,9 @@ constexpr const char* kUsage =
     ".rst in the newer layout; any extension is dropped) into a Surfer grid\n"
     "named after it with the extension .grd, in the image's folder. MIN and\n"
     "MAX replace the value range of the header in the grid header; they use\n"
-    "the locale's decimal separator. The cells an .rdc header flags are blank.\n"
-    "Options may stand anywhere before --; -5 and -.5 are values.\n"
+    "the locale's decimal separator, option values a point. The cells an .rdc\n"
+    "header flags are blank. Options may stand anywhere before --; -5 and -.5\n"
+    "are values.\n"
     "\n";
 
 constexpr const char* kExitStatuses =

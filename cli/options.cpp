@@ -33,10 +33,12 @@ TGridFormat FormatFrom(const std::string& text) {
   throw TUsageError("--format: '" + text + "' is not one of ascii, surfer6, surfer7");
 }
 
+// Option values are read with a point in every locale; only MIN and MAX
+// follow it.
 TBlankChoice BlankFrom(const std::string& text) {
   if (text == "none") return {true, std::nullopt};
   try {
-    return {true, StoreDouble(ParseLocaleFloat(text))};
+    return {true, StoreDouble(ParsePointFloat(text))};
   } catch (const Exception&) {
     throw TUsageError("--blank: '" + text + "' is not a number or none");
   }

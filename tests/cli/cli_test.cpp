@@ -489,10 +489,29 @@ TEST_F(CliTest, TheDecimalSeparatorComesFromTheLocaleSettings) {
   if (std::system("locale -a 2>/dev/null | grep -qi '^de_DE.utf-\\?8$'") != 0) {
     GTEST_SKIP() << "no de_DE.UTF-8 locale on this machine";
   }
+  // MIN and MAX follow the locale; option values take a point in every one.
+  const struct {
+    const char* locale;
+    std::vector<std::string> arguments;
+    int status;
+  } cases[] = {
+      {"de_DE.UTF-8", {"dem", "1,5", "2"}, 0},
+      {"de_DE.UTF-8", {"dem", "1.5", "2"}, 1},
+      {"C", {"dem", "1,5", "2"}, 1},
+      {"de_DE.UTF-8", {"real", "-b", "-2.25", "-o", "dem.grd"}, 0},
+      {"de_DE.UTF-8", {"real", "-b", "-2.25", "-o", "dem.grd", "-1,5", "2"}, 0},
+      {"de_DE.UTF-8", {"real", "-b", "-2,25", "-o", "dem.grd"}, 2},
+  };
   WriteSmallImage();
-  EXPECT_EQ(Run({"dem", "1,5", "2"}, "LC_ALL=de_DE.UTF-8").status, 0);
-  EXPECT_EQ(Run({"dem", "1.5", "2"}, "LC_ALL=de_DE.UTF-8").status, 1);
-  EXPECT_EQ(Run({"dem", "1,5", "2"}, "LC_ALL=C").status, 1);
+  WriteSmallRealImage();
+  for (const auto& c : cases) {
+    std::filesystem::remove(dir_ / "dem.grd");
+    const TRun run = Run(c.arguments, std::string("LC_ALL=") + c.locale);
+    EXPECT_EQ(run.status, c.status) << c.locale << " " << c.arguments[2] << ": " << run.err;
+    if (c.status == 0 && c.arguments[0] == "real") {
+      EXPECT_EQ(Line(Grid(), 10), " 1.70141000000000E+0038") << c.arguments.size();
+    }
+  }
 }
 
 TEST_F(CliTest, OptionForms) {
