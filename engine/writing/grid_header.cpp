@@ -120,15 +120,18 @@ void WriteAsciiHeader(const TGridHeader& header, TGridWriter& grid) {
 }  // namespace
 
 void CheckGridFits(TGridFormat format, std::int64_t columns, std::int64_t rows) {
+  if (format == gfAscii) return;
   const std::string size = std::to_string(columns) + " x " + std::to_string(rows);
+  const std::string name = format == gfSurfer6 ? "A Surfer 6 grid" : "A Surfer 7 grid";
+  // Readers place the nodes by the spacing between the first and the last.
+  if (columns < 2 || rows < 2) {
+    throw EConvertError(name + " needs at least 2 columns and rows, not " + size);
+  }
   if (format == gfSurfer6 && (columns > kSurfer6MostNodes || rows > kSurfer6MostNodes)) {
     throw EConvertError("A Surfer 6 grid holds at most 32767 columns and rows, not " + size);
   }
-  if (format != gfSurfer7) return;
-  if (columns < 2 || rows < 2) {
-    throw EConvertError("A Surfer 7 grid needs at least 2 columns and rows, not " + size);
-  }
-  if (columns * rows > kSurfer7MostDataBytes / std::int64_t{sizeof(double)}) {
+  if (format == gfSurfer7 &&
+      columns * rows > kSurfer7MostDataBytes / std::int64_t{sizeof(double)}) {
     throw EConvertError("A Surfer 7 grid holds at most 268435455 values, not " + size);
   }
 }

@@ -646,6 +646,64 @@ TEST_F(CliTest, EachFormatMatchesItsGoldenGrid) {
   }
 }
 
+TEST_F(CliTest, OptionsThatLeaveAGridNoReaderOpensFailBeforeAnythingIsWritten) {
+  const std::string kSurfer6 = "A Surfer 6 grid needs at least 2 columns and rows, not ";
+  const struct {
+    const char* name;
+    int columns;
+    int rows;
+    std::vector<std::string> options;
+    std::string err;  // empty: converts
+  } cases[] = {
+      {"a contraction that keeps no row",
+       3,
+       2,
+       {"-c", "3"},
+       "Contracted by 3, the 3 x 2 image leaves a grid of 1 x 0: "
+       "a grid needs at least 1 column and row.\n"},
+      {"a contraction that keeps nothing, to stdout",
+       3,
+       2,
+       {"-c", "4", "-o", "-"},
+       "Contracted by 4, the 3 x 2 image leaves a grid of 0 x 0: "
+       "a grid needs at least 1 column and row.\n"},
+      {"one row in Surfer 6", 3, 1, {"-f", "surfer6"}, kSurfer6 + "3 x 1.\n"},
+      {"one column in Surfer 6", 1, 3, {"-f", "surfer6"}, kSurfer6 + "1 x 3.\n"},
+      {"contracted to one node in Surfer 6",
+       3,
+       2,
+       {"-f", "surfer6", "-c", "2"},
+       kSurfer6 + "1 x 1.\n"},
+      {"a header of no cells in Surfer 6", 0, 0, {"-f", "surfer6"}, kSurfer6 + "0 x 0.\n"},
+      // What no option asked for converts as it always has.
+      {"a contraction that keeps a node", 3, 2, {"-c", "2"}, ""},
+      {"a header of no cells", 0, 0, {}, ""},
+      {"a header of no cells contracted", 0, 0, {"-c", "2"}, ""},
+      {"a header of no columns contracted", 0, 3, {"-c", "3"}, ""},
+      {"one row in ASCII", 3, 1, {"-f", "ascii"}, ""},
+      {"two by two in Surfer 6", 2, 2, {"-f", "surfer6"}, ""},
+  };
+  for (const auto& c : cases) {
+    TDocFile doc;
+    doc.columns = std::to_string(c.columns);
+    doc.rows = std::to_string(c.rows);
+    WriteCountingImage(c.columns, c.rows, doc);
+    WriteFile(dir_ / "dem.grd", "old grid");
+    std::vector<std::string> arguments = c.options;
+    arguments.emplace_back("dem");
+    const TRun run = Run(arguments);
+    EXPECT_EQ(run.status, c.err.empty() ? 0 : 1) << c.name;
+    EXPECT_EQ(run.err, c.err) << c.name;
+    if (!c.err.empty()) {
+      EXPECT_EQ(run.out, "") << c.name;
+      EXPECT_EQ(Grid(), "old grid") << c.name;
+    } else {
+      EXPECT_NE(Grid(), "old grid") << c.name;
+    }
+    EXPECT_EQ(FilesInFolder(), 3) << c.name;
+  }
+}
+
 TEST_F(CliTest, BlankCellsAndTheValueRangeOfTheOthers) {
   constexpr const char* kBlankLine = " 1.70141000000000E+0038";
   constexpr const char* kBlankRange = " 1.70141000000000E+0038  1.70141000000000E+0038";

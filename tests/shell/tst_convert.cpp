@@ -65,6 +65,9 @@ class TestConvert : public QObject {
     QTest::newRow("contracted") << 2 << asRead << asRead << "       2       1"
                                 << " 0.00000000000000E+0000  2.55000000000000E+0002"
                                 << QStringList{"6", "8"};
+    QTest::newRow("contracted beyond the image")
+        << 5 << asRead << asRead << "       0       0"
+        << " 0.00000000000000E+0000  2.55000000000000E+0002" << QStringList();
     QTest::newRow("range edited") << 1 << "-15"
                                   << "3e2"
                                   << "       4       2"
@@ -136,6 +139,33 @@ class TestConvert : public QObject {
     QVERIFY(grid.open(QIODevice::ReadOnly));
     QCOMPARE(grid.read(4), magic);
     QCOMPARE(chosen.boxes.Texts(), QStringList());
+  }
+
+  void aSurfer6GridWithoutTwoNodesEachWayIsNotWritten_data() {
+    QTest::addColumn<int>("factor");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("one row") << 2
+                             << "A Surfer 6 grid needs at least 2 columns and rows, not 2 x 1.";
+    QTest::newRow("nothing") << 5
+                             << "A Surfer 6 grid needs at least 2 columns and rows, not 0 x 0.";
+  }
+
+  void aSurfer6GridWithoutTwoNodesEachWayIsNotWritten() {
+    QFETCH(int, factor);
+    QFETCH(QString, message);
+    TChosenImage chosen;
+    QFile old(chosen.Grid());
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old grid");
+    old.close();
+    chosen.dialogs.Choose(chosen.Grid(), kOutputFilters[1]);
+    Click(chosen.form, "SpeedButton2");
+    chosen.form.findChild<QSpinBox*>(QStringLiteral("SpinEdit1"))->setValue(factor);
+    Click(chosen.form, "BitBtn1");
+    QCOMPARE(chosen.boxes.Texts(), QStringList({message}));
+    QCOMPARE(chosen.boxes.Boxes()[0].Icon, corvamap::BoxIcon::Stop);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("old grid"));
   }
 
   void rangeBeyondDoubleConvertsNothing() {
