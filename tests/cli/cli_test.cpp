@@ -296,6 +296,31 @@ TEST_F(CliTest, UnusableRasterHeadersFailAndLeaveTheOldGrid) {
   }
 }
 
+TEST_F(CliTest, AnUnreadableFlagValueIsWarnedAboutAndBlanksNothing) {
+  const struct {
+    const char* name;
+    TRdcFile rdc;
+    const char* err;
+  } cases[] = {
+      {"not a number", TRdcFile{}.Set("flag def'n", "background").Set("flag value", "abc"),
+       "The field \"flag value\" of dem.rdc cannot be read: \"abc\"; no cells are blank.\n"},
+      {"empty", TRdcFile{}.Set("flag def'n", "background").Set("flag value", ""),
+       "The field \"flag value\" of dem.rdc cannot be read: \"\"; no cells are blank.\n"},
+      {"missing", TRdcFile{}.Set("flag def'n", "background").Remove("flag value"),
+       "The field \"flag value\" is missing from dem.rdc; no cells are blank.\n"},
+      {"no flag defined", TRdcFile{}.Set("flag value", "abc"), ""},
+  };
+  const std::string expected = SmallGrid();
+  for (const auto& c : cases) {
+    WriteSmallRaster(c.rdc);
+    std::filesystem::remove(dir_ / "dem.grd");
+    const TRun run = Run({"dem.rst"});
+    EXPECT_EQ(run.status, 0) << c.name;
+    EXPECT_EQ(run.err, c.err) << c.name;
+    EXPECT_EQ(Grid(), expected) << c.name;
+  }
+}
+
 TEST_F(CliTest, AFailedConversionKeepsTheOldGridAndLeavesNoPartialFile) {
   WriteSmallImage();
   WriteFile(dir_ / "dem.img", "\x0a\x14");  // short image

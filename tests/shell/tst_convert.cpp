@@ -120,6 +120,28 @@ class TestConvert : public QObject {
     QCOMPARE(boxes.Texts(), QStringList());
   }
 
+  void anUnreadableFlagIsAWarningBoxAndBlanksNothing() {
+    TImageFolder folder;
+    corvamap::testing::TRdcFile rdc;
+    rdc.Set("flag value", "abc").Set("flag def'n", "background");
+    corvamap::testing::WriteFile(folder.FilePath("dem.rdc").toStdString(), rdc.Text());
+    corvamap::testing::WriteFile(folder.FilePath("dem.rst").toStdString(),
+                                 "\x0a\x14\x1e\x28\x32\x3c");
+    TQtBoxRecorder boxes;
+    TDialogScript dialogs;
+    dialogs.Choose(folder.FilePath("dem.rst"));
+    TForm1 form;
+    Click(form, "SpeedButton1");
+    QCOMPARE(boxes.Texts(),
+             QStringList({"The field \"flag value\" of " + folder.FilePath("dem.rdc") +
+                          " cannot be read: \"abc\"; no cells are blank."}));
+    QCOMPARE(boxes.Boxes()[0].Icon, corvamap::BoxIcon::Warning);
+    Click(form, "BitBtn1");
+    QCOMPARE(ReadLines(folder.FilePath("dem.grd")).mid(5),
+             QStringList({"40", "50", "60", "10", "20", "30"}));
+    QCOMPARE(boxes.Texts().size(), 1);
+  }
+
   void saveFilterDecidesTheWrittenFormat_data() {
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QByteArray>("magic");
