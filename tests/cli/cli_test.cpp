@@ -169,27 +169,46 @@ TEST_F(CliTest, ConvertsEachExampleToItsGoldenGridSilently) {
 }
 
 TEST_F(CliTest, HelpVersionAndUsageErrors) {
+  constexpr const char* kUsage = "Usage: corvamap-cli IMAGE [MIN MAX]";
   const struct {
     std::vector<std::string> arguments;
     int status;
     const char* outStart;
     const char* errStart;
   } cases[] = {
-      {{"--help"}, 0, "Usage: corvamap-cli IMAGE [MIN MAX]", ""},
-      {{"-h"}, 0, "Usage: corvamap-cli IMAGE [MIN MAX]", ""},
+      {{"--help"}, 0, kUsage, ""},
+      {{"-h"}, 0, kUsage, ""},
       {{"--version"}, 0, "corvamap-cli ", ""},
-      {{}, 2, "", "Usage: corvamap-cli IMAGE [MIN MAX]"},
-      {{"dem", "0"}, 2, "", "Usage: corvamap-cli IMAGE [MIN MAX]"},
-      {{"dem", "0", "1", "2"}, 2, "", "Usage: corvamap-cli IMAGE [MIN MAX]"},
-      {{"--help", "0"}, 2, "", "Usage: corvamap-cli IMAGE [MIN MAX]"},
+      {{}, 2, "", kUsage},
+      {{"dem", "0"}, 2, "", kUsage},
+      {{"dem", "0", "1", "2"}, 2, "", kUsage},
+      // Wherever they stand before "--", whatever else the line holds.
+      {{"--help", "0"}, 0, kUsage, ""},
+      {{"dem.img", "--help"}, 0, kUsage, ""},
+      {{"dem.img", "--help", "1"}, 0, kUsage, ""},
+      {{"dem", "0", "1", "-h"}, 0, kUsage, ""},
+      {{"--help", "-c", "1"}, 0, kUsage, ""},
+      {{"-c", "0", "-x", "--help", "-o"}, 0, kUsage, ""},
+      {{"--help", "--help"}, 0, kUsage, ""},
+      {{"dem", "--version"}, 0, "corvamap-cli ", ""},
+      {{"-f", "surfer8", "dem", "--version", "1"}, 0, "corvamap-cli ", ""},
+      // After "--", or as an option's value, they are not options.
+      {{"dem", "--", "--help"}, 2, "", kUsage},
+      {{"--", "--version"}, 1, "", "--version not found\n"},
+      {{"-o", "--help", "--", "dem", "-h", "1"}, 1, "", "'-h' is not a valid floating point"},
+      {{"--help=1", "dem"}, 2, "", "corvamap-cli: --help takes no value\n"},
   };
   WriteSmallImage();
   for (const auto& c : cases) {
     const TRun run = Run(c.arguments);
-    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.status, c.status) << c.arguments[0] << " " << c.arguments.size();
     EXPECT_TRUE(run.out.starts_with(c.outStart)) << run.out;
     EXPECT_TRUE(run.err.starts_with(c.errStart)) << run.err;
+    if (!*c.errStart) {
+      EXPECT_EQ(run.err, "");
+    }
     EXPECT_FALSE(Exists("dem.grd"));
+    EXPECT_FALSE(Exists("--help"));
   }
   const std::string version = Run({"--version"}).out;
   EXPECT_EQ(std::count(version.begin(), version.end(), '\n'), 1);
@@ -617,11 +636,6 @@ TEST_F(CliTest, OptionForms) {
        {"-c", "1", "dem", "0"},
        2,
        "corvamap-cli: expected IMAGE or IMAGE MIN MAX, got 2 arguments\nUsage:",
-       ""},
-      {"help with options",
-       {"--help", "-c", "1"},
-       2,
-       "corvamap-cli: --help and --version take no other arguments\n",
        ""},
       {"a grid Surfer 7 cannot hold",
        {"-f", "surfer7", "-c", "2", "dem"},
