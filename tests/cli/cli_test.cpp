@@ -231,6 +231,30 @@ TEST_F(CliTest, TheManPageDescribesEveryOptionOfTheHelp) {
   EXPECT_TRUE(anyOption);
 }
 
+// MIN and MAX are read after the header, as the batch run reads them: not a
+// usage error but a failed conversion, and the documents say so.
+TEST_F(CliTest, AMinOrMaxThatIsNotANumberFailsAfterTheHeaderAsDocumented) {
+  WriteSmallImage();
+  const struct {
+    std::vector<std::string> arguments;
+    const char* err;
+  } cases[] = {
+      {{"dem", "abc", "1"}, "'abc' is not a valid floating point value.\n"},
+      {{"-c", "1", "dem", "0", "abc"}, "'abc' is not a valid floating point value.\n"},
+      {{"missing", "abc", "1"}, "missing not found\nI/O error 104.\n"},
+  };
+  for (const auto& c : cases) {
+    const TRun run = Run(c.arguments);
+    EXPECT_EQ(run.status, 1) << c.arguments.size();
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_FALSE(Exists("dem.grd"));
+  }
+  for (const char* document : {CORVAMAP_MAN_PAGE, CORVAMAP_README}) {
+    EXPECT_NE(ReadFile(document).find("is not a valid floating point value."), std::string::npos)
+        << document;
+  }
+}
+
 TEST_F(CliTest, NumbersAreArgumentsNotOptions) {
   WriteSmallImage();
   const TRun run = Run({"dem.img", "-5", "100"});
