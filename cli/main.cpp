@@ -28,7 +28,8 @@ constexpr const char* kUsage =
 
 constexpr const char* kExitStatuses =
     "\n"
-    "Exit status: 0 converted, 1 the conversion failed, 2 wrong arguments.\n";
+    "Exit status: 0 converted, 1 the conversion failed (also for a MIN or MAX\n"
+    "that is not a number), 2 wrong options or number of arguments.\n";
 
 void PrintUsage(std::FILE* stream) {
   std::fputs(kUsage, stream);
