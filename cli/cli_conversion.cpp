@@ -2,8 +2,11 @@
 
 #include <cmath>
 #include <csignal>
+#include <cstdint>
+#include <string>
 
 #include "engine/base/conversion_job.h"
+#include "engine/base/errors.h"
 #include "engine/front/batch_dispatch.h"
 #include "engine/front/grid_conversion.h"
 
@@ -29,6 +32,22 @@ void CheckBlankFitsCells(const TConversionJob& job, double blank) {
   }
 }
 
+std::string SizeText(std::int64_t columns, std::int64_t rows) {
+  return std::to_string(columns) + " x " + std::to_string(rows);
+}
+
+// No reader opens a grid without a column or a row. An image whose header
+// has none converts as it always has; only --contract is refused for
+// leaving none.
+void CheckContractionKeepsCells(const TConversionJob& job) {
+  const auto emptied = [&](std::int32_t count) { return count > 0 && count / job.Contract == 0; };
+  if (!emptied(job.Columns) && !emptied(job.Rows)) return;
+  throw EConvertError("Contracted by " + std::to_string(job.Contract) + ", the " +
+                      SizeText(job.Columns, job.Rows) + " image leaves a grid of " +
+                      SizeText(job.Columns / job.Contract, job.Rows / job.Contract) +
+                      ": a grid needs at least 1 column and row");
+}
+
 }  // namespace
 
 void RunCliConversion(const TCliOptions& options) {
@@ -45,6 +64,7 @@ void RunCliConversion(const TCliOptions& options) {
   }
   TakeRangeArguments(job, options.arguments);
   job.Contract = options.contract;
+  CheckContractionKeepsCells(job);
   job.GridFormat = options.format;
   job.CellCenters = options.cellCenters;
   ConvertGrid(job);

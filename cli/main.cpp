@@ -21,13 +21,15 @@ constexpr const char* kUsage =
     ".rst in the newer layout; any extension is dropped) into a Surfer grid\n"
     "named after it with the extension .grd, in the image's folder. MIN and\n"
     "MAX replace the value range of the header in the grid header; they use\n"
-    "the locale's decimal separator. The cells an .rdc header flags are blank.\n"
-    "Options may stand anywhere before --; -5 and -.5 are values.\n"
+    "the locale's decimal separator, option values a point. The cells an .rdc\n"
+    "header flags are blank. Options may stand anywhere before --; -5 and -.5\n"
+    "are values.\n"
     "\n";
 
 constexpr const char* kExitStatuses =
     "\n"
-    "Exit status: 0 converted, 1 the conversion failed, 2 wrong arguments.\n";
+    "Exit status: 0 converted, 1 the conversion failed (also for a MIN or MAX\n"
+    "that is not a number), 2 wrong options or number of arguments.\n";
 
 void PrintUsage(std::FILE* stream) {
   std::fputs(kUsage, stream);

@@ -33,10 +33,12 @@ TGridFormat FormatFrom(const std::string& text) {
   throw TUsageError("--format: '" + text + "' is not one of ascii, surfer6, surfer7");
 }
 
+// Option values are read with a point in every locale; only MIN and MAX
+// follow it.
 TBlankChoice BlankFrom(const std::string& text) {
   if (text == "none") return {true, std::nullopt};
   try {
-    return {true, StoreDouble(ParseLocaleFloat(text))};
+    return {true, StoreDouble(ParsePointFloat(text))};
   } catch (const Exception&) {
     throw TUsageError("--blank: '" + text + "' is not a number or none");
   }
@@ -94,24 +96,36 @@ class TParser {
  public:
   explicit TParser(const std::vector<std::string>& arguments) : arguments_(arguments) {}
 
+  // --help and --version answer wherever they stand before "--", as in GNU
+  // tools: the walk goes on past a wrong option, whose error counts only
+  // without them.
   TCliOptions Parse() {
     bool optionsEnded = false;
+    std::optional<TUsageError> firstError;
     while (next_ < arguments_.size()) {
       const std::string& argument = arguments_[next_++];
       if (optionsEnded || IsValue(argument)) {
         options_.arguments.push_back(argument);
       } else if (argument == "--") {
         optionsEnded = true;
-      } else if (argument.starts_with("--")) {
-        ParseLong(argument.substr(2));
       } else {
-        ParseShort(argument);
+        try {
+          ParseOption(argument);
+        } catch (const TUsageError& error) {
+          if (!firstError) firstError = error;
+        }
       }
     }
+    if (firstError && !options_.help && !options_.version) throw *firstError;
     return options_;
   }
 
  private:
+  void ParseOption(const std::string& argument) {
+    if (argument.starts_with("--")) return ParseLong(argument.substr(2));
+    ParseShort(argument);
+  }
+
   void ParseLong(const std::string& text) {
     const auto equals = text.find('=');
     const std::string name = text.substr(0, equals);
@@ -132,16 +146,18 @@ class TParser {
     Apply(*option, argument.substr(2));
   }
 
+  // The value is taken first: it is never read as an option, even when the
+  // option itself is wrong.
   void Apply(const TOptionSpec& option, std::optional<std::string> value) {
     const std::string name = std::string("--") + option.longName;
-    if (std::find(seen_.begin(), seen_.end(), &option) != seen_.end()) {
-      throw TUsageError(name + " given twice");
-    }
-    seen_.push_back(&option);
     if (option.valueName && !value) {
       if (next_ == arguments_.size()) throw TUsageError(name + " needs a value");
       value = arguments_[next_++];
     }
+    if (std::find(seen_.begin(), seen_.end(), &option) != seen_.end()) {
+      throw TUsageError(name + " given twice");
+    }
+    seen_.push_back(&option);
     option.apply(options_, value.value_or(""));
     const std::string_view longName = option.longName;
     options_.anyOption |= longName != "help" && longName != "version";
@@ -157,13 +173,11 @@ class TParser {
 
 TCliOptions ParseOptions(const std::vector<std::string>& arguments) {
   TCliOptions options = TParser(arguments).Parse();
-  const bool stopsEarly = options.help || options.version;
-  if (stopsEarly && arguments.size() == 1) return options;
+  if (options.help || options.version) return options;
   const std::size_t count = options.arguments.size();
-  if (stopsEarly || (count != 1 && count != 3)) {
+  if (count != 1 && count != 3) {
     // Without options the usage alone, as the program has always printed it.
     if (!options.anyOption) throw TUsageError("");
-    if (stopsEarly) throw TUsageError("--help and --version take no other arguments");
     throw TUsageError("expected IMAGE or IMAGE MIN MAX, got " + std::to_string(count) +
                       (count == 1 ? " argument" : " arguments"));
   }

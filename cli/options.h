@@ -38,8 +38,9 @@ struct TCliOptions {
 
 // Reads the options and the arguments. Options may stand anywhere before
 // "--"; an argument that starts with "-" and a digit, "." or the decimal
-// separator is a value. Raises TUsageError. The decimal separator must have
-// been taken from the environment.
+// separator is a value. Raises TUsageError, except when --help or --version
+// stands before "--": then the options ask for that, whatever else is on the
+// line. The decimal separator must have been taken from the environment.
 TCliOptions ParseOptions(const std::vector<std::string>& arguments);
 
 // One line per option, for --help.

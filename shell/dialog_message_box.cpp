@@ -12,6 +12,8 @@ QMessageBox::Icon DialogIcon(BoxIcon icon) {
   switch (icon) {
     case BoxIcon::Information:
       return QMessageBox::Information;
+    case BoxIcon::Warning:
+      return QMessageBox::Warning;
     case BoxIcon::Error:
     case BoxIcon::Stop:
       break;

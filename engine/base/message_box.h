@@ -5,7 +5,7 @@
 
 namespace corvamap {
 
-enum class BoxIcon { Error, Information, Stop };
+enum class BoxIcon { Error, Information, Stop, Warning };
 
 // One modal message box with a single OK button.
 struct MessageBox {

@@ -63,6 +63,17 @@ std::optional<std::string> Normalize(std::string_view text, std::string_view sep
   return out;
 }
 
+long double ParseFloat(std::string_view text, std::string_view separator) {
+  const auto normalized = Normalize(text, separator);
+  long double value = 0;
+  if (normalized) {
+    const char* end = normalized->data() + normalized->size();
+    const auto [ptr, ec] = std::from_chars(normalized->data(), end, value);
+    if (ec == std::errc() && ptr == end) return value;
+  }
+  throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+}
+
 }  // namespace
 
 void TakeDecimalSeparatorFromEnvironment() {
@@ -83,14 +94,11 @@ const std::string& DecimalSeparator() {
 }
 
 long double ParseLocaleFloat(std::string_view text) {
-  const auto normalized = Normalize(text, Separator());
-  long double value = 0;
-  if (normalized) {
-    const char* end = normalized->data() + normalized->size();
-    const auto [ptr, ec] = std::from_chars(normalized->data(), end, value);
-    if (ec == std::errc() && ptr == end) return value;
-  }
-  throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+  return ParseFloat(text, Separator());
+}
+
+long double ParsePointFloat(std::string_view text) {
+  return ParseFloat(text, ".");
 }
 
 double StoreDouble(long double value) {

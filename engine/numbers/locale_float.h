@@ -18,6 +18,9 @@ const std::string& DecimalSeparator();
 // Raises EConvertError "'text' is not a valid floating point value".
 long double ParseLocaleFloat(std::string_view text);
 
+// The same with the point as the separator, whatever the locale.
+long double ParsePointFloat(std::string_view text);
+
 // Rounds to the nearest double; raises EOverflow beyond the double range.
 double StoreDouble(long double value);
 

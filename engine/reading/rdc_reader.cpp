@@ -44,7 +44,7 @@ constexpr std::array<TTypeWord<bool>, 3> kFileTypes{{
     {"packed binary", false, kPackedRefused},
 }};
 
-// Raises the errors of one header file, naming the field and the file.
+// The fields of one header file; its messages name the field and the file.
 class THeader {
  public:
   THeader(TRdcFields fields, std::string path)
@@ -55,17 +55,25 @@ class THeader {
   // The value of a required field; `label` as IDRISI writes it.
   const std::string& Required(std::string_view label) const {
     const std::string* value = fields_.Find(label);
-    if (value == nullptr) Fail(label, "is missing from " + path_);
+    if (value == nullptr) throw EConvertError(MissingText(label));
     return *value;
   }
 
   [[noreturn]] void Unreadable(std::string_view label, const std::string& value) const {
-    Fail(label, "of " + path_ + " cannot be read: \"" + value + "\"");
+    throw EConvertError(UnreadableText(label, value));
+  }
+
+  // What is wrong with a field, for a message.
+  std::string MissingText(std::string_view label) const {
+    return Problem(label, "is missing from " + path_);
+  }
+  std::string UnreadableText(std::string_view label, const std::string& value) const {
+    return Problem(label, "of " + path_ + " cannot be read: \"" + value + "\"");
   }
 
  private:
-  [[noreturn]] static void Fail(std::string_view label, const std::string& problem) {
-    throw EConvertError("The field \"" + std::string(label) + "\" " + problem);
+  static std::string Problem(std::string_view label, const std::string& problem) {
+    return "The field \"" + std::string(label) + "\" " + problem;
   }
 
   TRdcFields fields_;
@@ -118,15 +126,18 @@ const std::string* FlagDefinition(const TRdcFields& fields) {
   return definition != nullptr ? definition : fields.Find("flag def`n");
 }
 
-std::optional<double> ReadFlag(const TRdcFields& fields) {
-  const std::string* definition = FlagDefinition(fields);
-  const std::string* value = fields.Find("flag value");
+// A defined flag whose value cannot be read blanks nothing; the warning
+// says so, as the cells it meant come out as values.
+std::optional<double> ReadFlag(const THeader& header) {
+  const std::string* definition = FlagDefinition(header.Fields());
+  if (definition == nullptr || LowerCase(*definition) == "none") return std::nullopt;
+  const std::string* value = header.Fields().Find("flag value");
   double flag = 0;
-  if (definition == nullptr || LowerCase(*definition) == "none" || value == nullptr ||
-      !ConvertReal(*value, flag)) {
-    return std::nullopt;
-  }
-  return flag;
+  if (value != nullptr && ConvertReal(*value, flag)) return flag;
+  const std::string problem = value == nullptr ? header.MissingText("flag value")
+                                               : header.UnreadableText("flag value", *value);
+  ShowMessageBox({"Warning", problem + "; no cells are blank.", BoxIcon::Warning});
+  return std::nullopt;
 }
 
 }  // namespace
@@ -147,7 +158,7 @@ void ReadRdcFile(TTextFile& file, const std::string& path, TConversionJob& job) 
   read.YMax = ReadReal(header, "max. Y");
   read.ValueMin = ReadReal(header, "min. value");
   read.ValueMax = ReadReal(header, "max. value");
-  read.BlankValue = ReadFlag(header.Fields());
+  read.BlankValue = ReadFlag(header);
   job = std::move(read);
 }
 

@@ -10,8 +10,10 @@ namespace corvamap {
 // Reads the raster documentation file InputBase + ".rdc" into the job, by
 // label: data type, file type, columns, rows, the four limits and the value
 // range are required; the flag value, when its definition is present and
-// not "none", becomes the job's blank value (otherwise there is none).
-// Numbers follow the same token rules as the old header.
+// not "none", becomes the job's blank value (otherwise there is none); a
+// flag value missing or unreadable under such a definition shows a warning
+// box and leaves no blank value. Numbers follow the same token rules as the
+// old header.
 //
 // The job changes only when the whole header was read. A file that cannot
 // be opened shows "<InputBase> not found" and raises EInOutError 104, as

@@ -26,9 +26,9 @@ struct TGridHeader {
 };
 
 // Raises EConvertError with a message naming the limit when a binary
-// layout cannot hold a grid of this many nodes: more than 32767 columns or
-// rows in Surfer 6; a data section beyond 2 GiB, or fewer than two nodes
-// across or up for the spacing, in Surfer 7. ASCII grids hold any size.
+// layout cannot hold a grid of this many nodes: fewer than two nodes across
+// or up for the spacing; more than 32767 columns or rows in Surfer 6; a data
+// section beyond 2 GiB in Surfer 7. ASCII grids hold any size.
 void CheckGridFits(TGridFormat format, std::int64_t columns, std::int64_t rows);
 
 // Writes the header of a grid in the given layout: the five lines of the

@@ -169,27 +169,46 @@ TEST_F(CliTest, ConvertsEachExampleToItsGoldenGridSilently) {
 }
 
 TEST_F(CliTest, HelpVersionAndUsageErrors) {
+  constexpr const char* kUsage = "Usage: corvamap-cli IMAGE [MIN MAX]";
   const struct {
     std::vector<std::string> arguments;
     int status;
     const char* outStart;
     const char* errStart;
   } cases[] = {
-      {{"--help"}, 0, "Usage: corvamap-cli IMAGE [MIN MAX]", ""},
-      {{"-h"}, 0, "Usage: corvamap-cli IMAGE [MIN MAX]", ""},
+      {{"--help"}, 0, kUsage, ""},
+      {{"-h"}, 0, kUsage, ""},
       {{"--version"}, 0, "corvamap-cli ", ""},
-      {{}, 2, "", "Usage: corvamap-cli IMAGE [MIN MAX]"},
-      {{"dem", "0"}, 2, "", "Usage: corvamap-cli IMAGE [MIN MAX]"},
-      {{"dem", "0", "1", "2"}, 2, "", "Usage: corvamap-cli IMAGE [MIN MAX]"},
-      {{"--help", "0"}, 2, "", "Usage: corvamap-cli IMAGE [MIN MAX]"},
+      {{}, 2, "", kUsage},
+      {{"dem", "0"}, 2, "", kUsage},
+      {{"dem", "0", "1", "2"}, 2, "", kUsage},
+      // Wherever they stand before "--", whatever else the line holds.
+      {{"--help", "0"}, 0, kUsage, ""},
+      {{"dem.img", "--help"}, 0, kUsage, ""},
+      {{"dem.img", "--help", "1"}, 0, kUsage, ""},
+      {{"dem", "0", "1", "-h"}, 0, kUsage, ""},
+      {{"--help", "-c", "1"}, 0, kUsage, ""},
+      {{"-c", "0", "-x", "--help", "-o"}, 0, kUsage, ""},
+      {{"--help", "--help"}, 0, kUsage, ""},
+      {{"dem", "--version"}, 0, "corvamap-cli ", ""},
+      {{"-f", "surfer8", "dem", "--version", "1"}, 0, "corvamap-cli ", ""},
+      // After "--", or as an option's value, they are not options.
+      {{"dem", "--", "--help"}, 2, "", kUsage},
+      {{"--", "--version"}, 1, "", "--version not found\n"},
+      {{"-o", "--help", "--", "dem", "-h", "1"}, 1, "", "'-h' is not a valid floating point"},
+      {{"--help=1", "dem"}, 2, "", "corvamap-cli: --help takes no value\n"},
   };
   WriteSmallImage();
   for (const auto& c : cases) {
     const TRun run = Run(c.arguments);
-    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.status, c.status) << c.arguments[0] << " " << c.arguments.size();
     EXPECT_TRUE(run.out.starts_with(c.outStart)) << run.out;
     EXPECT_TRUE(run.err.starts_with(c.errStart)) << run.err;
+    if (!*c.errStart) {
+      EXPECT_EQ(run.err, "");
+    }
     EXPECT_FALSE(Exists("dem.grd"));
+    EXPECT_FALSE(Exists("--help"));
   }
   const std::string version = Run({"--version"}).out;
   EXPECT_EQ(std::count(version.begin(), version.end(), '\n'), 1);
@@ -210,6 +229,30 @@ TEST_F(CliTest, TheManPageDescribesEveryOptionOfTheHelp) {
     anyOption = true;
   }
   EXPECT_TRUE(anyOption);
+}
+
+// MIN and MAX are read after the header, as the batch run reads them: not a
+// usage error but a failed conversion, and the documents say so.
+TEST_F(CliTest, AMinOrMaxThatIsNotANumberFailsAfterTheHeaderAsDocumented) {
+  WriteSmallImage();
+  const struct {
+    std::vector<std::string> arguments;
+    const char* err;
+  } cases[] = {
+      {{"dem", "abc", "1"}, "'abc' is not a valid floating point value.\n"},
+      {{"-c", "1", "dem", "0", "abc"}, "'abc' is not a valid floating point value.\n"},
+      {{"missing", "abc", "1"}, "missing not found\nI/O error 104.\n"},
+  };
+  for (const auto& c : cases) {
+    const TRun run = Run(c.arguments);
+    EXPECT_EQ(run.status, 1) << c.arguments.size();
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_FALSE(Exists("dem.grd"));
+  }
+  for (const char* document : {CORVAMAP_MAN_PAGE, CORVAMAP_README}) {
+    EXPECT_NE(ReadFile(document).find("is not a valid floating point value."), std::string::npos)
+        << document;
+  }
 }
 
 TEST_F(CliTest, NumbersAreArgumentsNotOptions) {
@@ -293,6 +336,31 @@ TEST_F(CliTest, UnusableRasterHeadersFailAndLeaveTheOldGrid) {
     EXPECT_EQ(run.status, 1) << c.name;
     EXPECT_EQ(run.err, c.err) << c.name;
     EXPECT_EQ(ReadFile(dir_ / "dem.grd"), "old grid") << c.name;
+  }
+}
+
+TEST_F(CliTest, AnUnreadableFlagValueIsWarnedAboutAndBlanksNothing) {
+  const struct {
+    const char* name;
+    TRdcFile rdc;
+    const char* err;
+  } cases[] = {
+      {"not a number", TRdcFile{}.Set("flag def'n", "background").Set("flag value", "abc"),
+       "The field \"flag value\" of dem.rdc cannot be read: \"abc\"; no cells are blank.\n"},
+      {"empty", TRdcFile{}.Set("flag def'n", "background").Set("flag value", ""),
+       "The field \"flag value\" of dem.rdc cannot be read: \"\"; no cells are blank.\n"},
+      {"missing", TRdcFile{}.Set("flag def'n", "background").Remove("flag value"),
+       "The field \"flag value\" is missing from dem.rdc; no cells are blank.\n"},
+      {"no flag defined", TRdcFile{}.Set("flag value", "abc"), ""},
+  };
+  const std::string expected = SmallGrid();
+  for (const auto& c : cases) {
+    WriteSmallRaster(c.rdc);
+    std::filesystem::remove(dir_ / "dem.grd");
+    const TRun run = Run({"dem.rst"});
+    EXPECT_EQ(run.status, 0) << c.name;
+    EXPECT_EQ(run.err, c.err) << c.name;
+    EXPECT_EQ(Grid(), expected) << c.name;
   }
 }
 
@@ -489,10 +557,29 @@ TEST_F(CliTest, TheDecimalSeparatorComesFromTheLocaleSettings) {
   if (std::system("locale -a 2>/dev/null | grep -qi '^de_DE.utf-\\?8$'") != 0) {
     GTEST_SKIP() << "no de_DE.UTF-8 locale on this machine";
   }
+  // MIN and MAX follow the locale; option values take a point in every one.
+  const struct {
+    const char* locale;
+    std::vector<std::string> arguments;
+    int status;
+  } cases[] = {
+      {"de_DE.UTF-8", {"dem", "1,5", "2"}, 0},
+      {"de_DE.UTF-8", {"dem", "1.5", "2"}, 1},
+      {"C", {"dem", "1,5", "2"}, 1},
+      {"de_DE.UTF-8", {"real", "-b", "-2.25", "-o", "dem.grd"}, 0},
+      {"de_DE.UTF-8", {"real", "-b", "-2.25", "-o", "dem.grd", "-1,5", "2"}, 0},
+      {"de_DE.UTF-8", {"real", "-b", "-2,25", "-o", "dem.grd"}, 2},
+  };
   WriteSmallImage();
-  EXPECT_EQ(Run({"dem", "1,5", "2"}, "LC_ALL=de_DE.UTF-8").status, 0);
-  EXPECT_EQ(Run({"dem", "1.5", "2"}, "LC_ALL=de_DE.UTF-8").status, 1);
-  EXPECT_EQ(Run({"dem", "1,5", "2"}, "LC_ALL=C").status, 1);
+  WriteSmallRealImage();
+  for (const auto& c : cases) {
+    std::filesystem::remove(dir_ / "dem.grd");
+    const TRun run = Run(c.arguments, std::string("LC_ALL=") + c.locale);
+    EXPECT_EQ(run.status, c.status) << c.locale << " " << c.arguments[2] << ": " << run.err;
+    if (c.status == 0 && c.arguments[0] == "real") {
+      EXPECT_EQ(Line(Grid(), 10), " 1.70141000000000E+0038") << c.arguments.size();
+    }
+  }
 }
 
 TEST_F(CliTest, OptionForms) {
@@ -574,11 +661,6 @@ TEST_F(CliTest, OptionForms) {
        2,
        "corvamap-cli: expected IMAGE or IMAGE MIN MAX, got 2 arguments\nUsage:",
        ""},
-      {"help with options",
-       {"--help", "-c", "1"},
-       2,
-       "corvamap-cli: --help and --version take no other arguments\n",
-       ""},
       {"a grid Surfer 7 cannot hold",
        {"-f", "surfer7", "-c", "2", "dem"},
        1,
@@ -624,6 +706,64 @@ TEST_F(CliTest, EachFormatMatchesItsGoldenGrid) {
     const TRun run = Run(c.arguments);
     EXPECT_EQ(run.status, 0) << c.arguments[2] << run.err;
     EXPECT_TRUE(Grid() == c.expected) << c.arguments[0] << " " << c.arguments[2];
+  }
+}
+
+TEST_F(CliTest, OptionsThatLeaveAGridNoReaderOpensFailBeforeAnythingIsWritten) {
+  const std::string kSurfer6 = "A Surfer 6 grid needs at least 2 columns and rows, not ";
+  const struct {
+    const char* name;
+    int columns;
+    int rows;
+    std::vector<std::string> options;
+    std::string err;  // empty: converts
+  } cases[] = {
+      {"a contraction that keeps no row",
+       3,
+       2,
+       {"-c", "3"},
+       "Contracted by 3, the 3 x 2 image leaves a grid of 1 x 0: "
+       "a grid needs at least 1 column and row.\n"},
+      {"a contraction that keeps nothing, to stdout",
+       3,
+       2,
+       {"-c", "4", "-o", "-"},
+       "Contracted by 4, the 3 x 2 image leaves a grid of 0 x 0: "
+       "a grid needs at least 1 column and row.\n"},
+      {"one row in Surfer 6", 3, 1, {"-f", "surfer6"}, kSurfer6 + "3 x 1.\n"},
+      {"one column in Surfer 6", 1, 3, {"-f", "surfer6"}, kSurfer6 + "1 x 3.\n"},
+      {"contracted to one node in Surfer 6",
+       3,
+       2,
+       {"-f", "surfer6", "-c", "2"},
+       kSurfer6 + "1 x 1.\n"},
+      {"a header of no cells in Surfer 6", 0, 0, {"-f", "surfer6"}, kSurfer6 + "0 x 0.\n"},
+      // What no option asked for converts as it always has.
+      {"a contraction that keeps a node", 3, 2, {"-c", "2"}, ""},
+      {"a header of no cells", 0, 0, {}, ""},
+      {"a header of no cells contracted", 0, 0, {"-c", "2"}, ""},
+      {"a header of no columns contracted", 0, 3, {"-c", "3"}, ""},
+      {"one row in ASCII", 3, 1, {"-f", "ascii"}, ""},
+      {"two by two in Surfer 6", 2, 2, {"-f", "surfer6"}, ""},
+  };
+  for (const auto& c : cases) {
+    TDocFile doc;
+    doc.columns = std::to_string(c.columns);
+    doc.rows = std::to_string(c.rows);
+    WriteCountingImage(c.columns, c.rows, doc);
+    WriteFile(dir_ / "dem.grd", "old grid");
+    std::vector<std::string> arguments = c.options;
+    arguments.emplace_back("dem");
+    const TRun run = Run(arguments);
+    EXPECT_EQ(run.status, c.err.empty() ? 0 : 1) << c.name;
+    EXPECT_EQ(run.err, c.err) << c.name;
+    if (!c.err.empty()) {
+      EXPECT_EQ(run.out, "") << c.name;
+      EXPECT_EQ(Grid(), "old grid") << c.name;
+    } else {
+      EXPECT_NE(Grid(), "old grid") << c.name;
+    }
+    EXPECT_EQ(FilesInFolder(), 3) << c.name;
   }
 }
 

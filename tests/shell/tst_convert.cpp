@@ -62,6 +62,9 @@ class TestConvert : public QObject {
     QTest::newRow("contracted") << 2 << asRead << asRead << "       2       1"
                                 << " 0.00000000000000E+0000  2.55000000000000E+0002"
                                 << QStringList{"6", "8"};
+    QTest::newRow("contracted beyond the image")
+        << 5 << asRead << asRead << "       0       0"
+        << " 0.00000000000000E+0000  2.55000000000000E+0002" << QStringList();
     QTest::newRow("range edited") << 1 << "-15"
                                   << "3e2"
                                   << "       4       2"
@@ -117,6 +120,28 @@ class TestConvert : public QObject {
     QCOMPARE(boxes.Texts(), QStringList({"Read beyond end of file."}));  // the batch run's
   }
 
+  void anUnreadableFlagIsAWarningBoxAndBlanksNothing() {
+    TImageFolder folder;
+    corvamap::testing::TRdcFile rdc;
+    rdc.Set("flag value", "abc").Set("flag def'n", "background");
+    corvamap::testing::WriteFile(folder.FilePath("dem.rdc").toStdString(), rdc.Text());
+    corvamap::testing::WriteFile(folder.FilePath("dem.rst").toStdString(),
+                                 "\x0a\x14\x1e\x28\x32\x3c");
+    TQtBoxRecorder boxes;
+    TDialogScript dialogs;
+    dialogs.Choose(folder.FilePath("dem.rst"));
+    TForm1 form;
+    Click(form, "SpeedButton1");
+    QCOMPARE(boxes.Texts(),
+             QStringList({"The field \"flag value\" of " + folder.FilePath("dem.rdc") +
+                          " cannot be read: \"abc\"; no cells are blank."}));
+    QCOMPARE(boxes.Boxes()[0].Icon, corvamap::BoxIcon::Warning);
+    Click(form, "BitBtn1");
+    QCOMPARE(ReadLines(folder.FilePath("dem.grd")).mid(5),
+             QStringList({"40", "50", "60", "10", "20", "30"}));
+    QCOMPARE(boxes.Texts().size(), 1);
+  }
+
   void saveFilterDecidesTheWrittenFormat_data() {
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QByteArray>("magic");
@@ -136,6 +161,33 @@ class TestConvert : public QObject {
     QVERIFY(grid.open(QIODevice::ReadOnly));
     QCOMPARE(grid.read(4), magic);
     QCOMPARE(chosen.boxes.Texts(), QStringList());
+  }
+
+  void aSurfer6GridWithoutTwoNodesEachWayIsNotWritten_data() {
+    QTest::addColumn<int>("factor");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("one row") << 2
+                             << "A Surfer 6 grid needs at least 2 columns and rows, not 2 x 1.";
+    QTest::newRow("nothing") << 5
+                             << "A Surfer 6 grid needs at least 2 columns and rows, not 0 x 0.";
+  }
+
+  void aSurfer6GridWithoutTwoNodesEachWayIsNotWritten() {
+    QFETCH(int, factor);
+    QFETCH(QString, message);
+    TChosenImage chosen;
+    QFile old(chosen.Grid());
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old grid");
+    old.close();
+    chosen.dialogs.Choose(chosen.Grid(), kOutputFilters[1]);
+    Click(chosen.form, "SpeedButton2");
+    chosen.form.findChild<QSpinBox*>(QStringLiteral("SpinEdit1"))->setValue(factor);
+    Click(chosen.form, "BitBtn1");
+    QCOMPARE(chosen.boxes.Texts(), QStringList({message}));
+    QCOMPARE(chosen.boxes.Boxes()[0].Icon, corvamap::BoxIcon::Stop);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("old grid"));
   }
 
   void rangeBeyondDoubleConvertsNothing() {

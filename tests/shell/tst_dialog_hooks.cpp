@@ -79,6 +79,7 @@ class TestDialogHooks : public QObject {
     QTest::newRow("error") << BoxIcon::Error << QMessageBox::Critical;
     QTest::newRow("stop") << BoxIcon::Stop << QMessageBox::Critical;
     QTest::newRow("information") << BoxIcon::Information << QMessageBox::Information;
+    QTest::newRow("warning") << BoxIcon::Warning << QMessageBox::Warning;
   }
 
   void messageBox() {

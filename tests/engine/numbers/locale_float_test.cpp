@@ -73,6 +73,13 @@ TEST_F(ParseLocaleFloatTest, UsesTheLocaleSeparatorOnly) {
   EXPECT_THROW(ParseLocaleFloat("1.5"), EConvertError);
 }
 
+TEST_F(ParseLocaleFloatTest, ThePointFormIgnoresTheLocaleSeparator) {
+  SetDecimalSeparator(",");
+  EXPECT_EQ(ParsePointFloat("1.5"), 1.5L);
+  EXPECT_EQ(ParsePointFloat(" -2.5e1 "), -25.0L);
+  EXPECT_THROW(ParsePointFloat("1,5"), EConvertError);
+}
+
 TEST_F(ParseLocaleFloatTest, ValuesBeyondTheExtendedRangeFail) {
   EXPECT_THROW(ParseLocaleFloat("1" + std::string(5000, '0')), EConvertError);
 }

@@ -159,29 +159,47 @@ TEST_F(RdcReaderTest, MissingUnreadableAndRefusedFieldsFailAndChangeNothing) {
 }
 
 TEST_F(RdcReaderTest, AFlagValueWithADefinitionBecomesTheBlankValue) {
+  const std::string unreadable = "The field \"flag value\" of " + Path() + " cannot be read: ";
+  const std::string noBlanks = "; no cells are blank.";
   const struct {
     const char* definitionLabel;
     const char* definition;
-    const char* flag;
+    const char* flag;  // nullptr: the line is left out
     std::optional<double> blank;
+    std::string warning;  // empty: none
   } cases[] = {
-      {"flag def'n", "background", "-9999", -9999},
-      {"flag def`n", "missing data", "0", 0},
-      {"Flag Def'n", "none value", "2.5e1", 25},
-      {"flag def'n", "none", "-9999", std::nullopt},
-      {"flag def'n", "NONE", "-9999", std::nullopt},
-      {"flag def'n", "background", "none", std::nullopt},
-      {"flag def'n", "background", "", std::nullopt},
-      {nullptr, nullptr, "-9999", std::nullopt},
+      {"flag def'n", "background", "-9999", -9999, ""},
+      {"flag def`n", "missing data", "0", 0, ""},
+      {"Flag Def'n", "none value", "2.5e1", 25, ""},
+      {"flag def'n", "none", "-9999", std::nullopt, ""},
+      {"flag def'n", "NONE", "-9999", std::nullopt, ""},
+      {"flag def'n", "none", "abc", std::nullopt, ""},
+      {"flag def'n", "background", "none", std::nullopt, unreadable + "\"none\"" + noBlanks},
+      {"flag def'n", "background", "", std::nullopt, unreadable + "\"\"" + noBlanks},
+      {"flag def'n", "background", "abc", std::nullopt, unreadable + "\"abc\"" + noBlanks},
+      {"flag def'n", "background", nullptr, std::nullopt,
+       "The field \"flag value\" is missing from " + Path() + noBlanks},
+      {nullptr, nullptr, "-9999", std::nullopt, ""},
   };
   for (const auto& c : cases) {
     TRdcFile rdc;
-    rdc.Remove("flag def'n").Set("flag value", c.flag);
+    rdc.Remove("flag def'n").Remove("flag value");
+    if (c.flag != nullptr) rdc.Set("flag value", c.flag);
     if (c.definitionLabel != nullptr) rdc.Set(c.definitionLabel, c.definition);
     job_.BlankValue = 1;  // what an earlier file left
     Write(rdc.Text());
+    const TBoxRecorder boxes;
     ReadRdcFile(job_);
-    EXPECT_EQ(job_.BlankValue, c.blank) << c.definition << " / " << c.flag;
+    const std::string name =
+        std::string(c.definition ? c.definition : "") + " / " + (c.flag ? c.flag : "no flag value");
+    EXPECT_EQ(job_.BlankValue, c.blank) << name;
+    if (c.warning.empty()) {
+      EXPECT_TRUE(boxes.Boxes().empty()) << name;
+    } else {
+      ASSERT_EQ(boxes.Boxes().size(), 1U) << name;
+      EXPECT_EQ(boxes.Boxes()[0].Text, c.warning) << name;
+      EXPECT_EQ(boxes.Boxes()[0].Icon, BoxIcon::Warning) << name;
+    }
   }
 }
 

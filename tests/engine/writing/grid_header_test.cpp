@@ -75,7 +75,10 @@ TEST(GridHeaderTest, GridsALayoutCannotHoldFailWithTheirLimit) {
     const char* message;  // empty: fits
   } cases[] = {
       {gfSurfer6, 32767, 32767, ""},
-      {gfSurfer6, 1, 0, ""},
+      {gfSurfer6, 2, 2, ""},
+      {gfSurfer6, 1, 0, "A Surfer 6 grid needs at least 2 columns and rows, not 1 x 0"},
+      {gfSurfer6, 5, 1, "A Surfer 6 grid needs at least 2 columns and rows, not 5 x 1"},
+      {gfSurfer6, 1, 32768, "A Surfer 6 grid needs at least 2 columns and rows, not 1 x 32768"},
       {gfSurfer6, 32768, 2, "A Surfer 6 grid holds at most 32767 columns and rows, not 32768 x 2"},
       {gfSurfer6, 2, 32768, "A Surfer 6 grid holds at most 32767 columns and rows, not 2 x 32768"},
       {gfSurfer7, 2, 2, ""},
