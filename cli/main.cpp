@@ -6,6 +6,7 @@
 #include "cli/cli_conversion.h"
 #include "cli/options.h"
 #include "engine/exit_status.h"
+#include "engine/last_resort.h"
 #include "engine/locale_float.h"
 #include "engine/message_box.h"
 #include "engine/progress.h"
@@ -58,10 +59,7 @@ int Convert(const corvamap::TCliOptions& options) {
   }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  corvamap::InstallInterruptCleanup();
+int Run(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   corvamap::TakeDecimalSeparatorFromEnvironment();
   corvamap::TCliOptions options;
@@ -79,4 +77,16 @@ int main(int argc, char** argv) {
     return corvamap::kExitSuccess;
   }
   return Convert(options);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  corvamap::InstallLastResortReport();
+  corvamap::InstallInterruptCleanup();
+  try {
+    return Run(argc, argv);
+  } catch (...) {
+    return corvamap::ReportUnhandledException();
+  }
 }
