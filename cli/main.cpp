@@ -6,6 +6,7 @@
 #include "cli/cli_conversion.h"
 #include "cli/options.h"
 #include "engine/base/exit_status.h"
+#include "engine/base/last_resort.h"
 #include "engine/base/message_box.h"
 #include "engine/base/progress.h"
 #include "engine/base/report_errors.h"
@@ -60,10 +61,7 @@ int Convert(const corvamap::TCliOptions& options) {
   }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  corvamap::InstallInterruptCleanup();
+int Run(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   corvamap::TakeDecimalSeparatorFromEnvironment();
   corvamap::TCliOptions options;
@@ -81,4 +79,16 @@ int main(int argc, char** argv) {
     return corvamap::kExitSuccess;
   }
   return Convert(options);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  corvamap::InstallLastResortReport();
+  corvamap::InstallInterruptCleanup();
+  try {
+    return Run(argc, argv);
+  } catch (...) {
+    return corvamap::ReportUnhandledException();
+  }
 }

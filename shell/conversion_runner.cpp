@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <atomic>
 #include <exception>
+#include <optional>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -96,20 +98,33 @@ class TWorkerHooks {
   ProgressHook progress_;  // the one replaced, told on the worker
 };
 
-// Runs `convert` on a worker while `loop` runs; the worker's error, if any.
+// Runs `convert`, keeping its error, if any.
+std::exception_ptr RunKeepingError(const std::function<void()>& convert) {
+  try {
+    convert();
+  } catch (...) {
+    return std::current_exception();
+  }
+  return nullptr;
+}
+
+// Runs `convert` on a worker while an event loop runs here; the worker's
+// error, if any. When a process limit refuses the worker, `convert` runs on
+// this thread instead: the same grid, the window not redrawn meanwhile.
 std::exception_ptr RunOnWorker(const std::function<void()>& convert) {
   QEventLoop loop;
   std::exception_ptr error;
-  std::thread worker([&] {
-    try {
-      convert();
-    } catch (...) {
-      error = std::current_exception();
-    }
-    QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
-  });
+  std::optional<std::thread> worker;
+  try {
+    worker.emplace([&] {
+      error = RunKeepingError(convert);
+      QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+  } catch (const std::system_error&) {
+    return RunKeepingError(convert);
+  }
   loop.exec();
-  worker.join();
+  worker->join();
   return error;
 }
 

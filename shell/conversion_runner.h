@@ -13,7 +13,9 @@ namespace corvamap {
 // `imageName` and the progress; its Cancel asks the engine to stop. Message
 // boxes raised on the worker are shown here, in order, and the worker waits
 // for each. An error raised by `convert` is raised again here; a cancelled
-// conversion returns quietly. The focus goes back where it was.
+// conversion returns quietly. The focus goes back where it was. When no
+// worker can start, `convert` runs on this thread: no dialog shows, but boxes
+// and errors come out the same.
 void RunConversion(QWidget* window, const QString& imageName, const std::function<void()>& convert);
 
 }  // namespace corvamap

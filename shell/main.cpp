@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/exit_status.h"
+#include "engine/base/last_resort.h"
 #include "engine/base/message_box.h"
 #include "engine/numbers/locale_float.h"
 #include "engine/writing/interrupt_cleanup.h"
@@ -14,9 +15,10 @@
 #include "shell/pictures.h"
 #include "shell/window_system.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
   using corvamap::TForm1;
-  corvamap::InstallInterruptCleanup();
   corvamap::TakeDecimalSeparatorFromEnvironment();
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   if (!corvamap::HasWindowSystem()) return corvamap::RunWithoutWindowSystem(arguments);
@@ -36,4 +38,16 @@ int main(int argc, char** argv) {
   const int status = app.exec();
   if (form1.BatchOutcome() == TForm1::TBatchOutcome::Failed) return corvamap::kExitFailed;
   return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  corvamap::InstallLastResortReport();
+  corvamap::InstallInterruptCleanup();
+  try {
+    return Run(argc, argv);
+  } catch (...) {
+    return corvamap::ReportUnhandledException();
+  }
 }

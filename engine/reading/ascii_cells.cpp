@@ -1,7 +1,9 @@
 #include "engine/reading/ascii_cells.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -61,12 +63,22 @@ std::int64_t ReadBuffered(TTextFile& image, std::string_view text, std::size_t u
   // At most one number in two characters: a digit and a blank.
   second.resize(std::min<std::size_t>(static_cast<std::size_t>(limit), (usable - split) / 2 + 1));
   TParsed secondParsed;
-  std::thread worker([&] {
+  const auto parseSecond = [&] {
     secondParsed = ParseText(text.substr(split, usable - split), second.data(),
                              static_cast<std::int64_t>(second.size()));
-  });
+  };
+  std::optional<std::thread> worker;
+  try {
+    worker.emplace(parseSecond);
+  } catch (const std::system_error&) {
+    // A process limit refused the thread: this one parses both halves.
+  }
   const TParsed firstParsed = ParseText(text.substr(0, split), cells, limit);
-  worker.join();
+  if (worker) {
+    worker->join();
+  } else {
+    parseSecond();
+  }
   RaiseFailure(firstParsed.failure);
   const std::int64_t wanted = std::min(secondParsed.count, limit - firstParsed.count);
   std::copy_n(second.begin(), wanted, cells + firstParsed.count);

@@ -7,12 +7,14 @@
 
 #include <cmath>
 #include <csignal>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <limits>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "test_support.h"
@@ -100,6 +102,23 @@ class CliTest : public ::testing::Test {
     std::string bytes;
     for (int i = 1; i <= columns * rows; ++i) bytes += static_cast<char>(i);
     WriteFile(dir_ / "dem.img", bytes);
+  }
+  // An ASCII image of 200 x 100 reals, over 64 KiB of text.
+  void WriteLargeAsciiImage(const std::string& base) {
+    TDocFile doc;
+    doc.dataType = "real";
+    doc.fileType = "ascii";
+    doc.columns = "200";
+    doc.rows = "100";
+    WriteFile(dir_ / (base + ".doc"), doc.Text());
+    std::string text;
+    for (int row = 0; row < 100; ++row) {
+      for (int column = 0; column < 200; ++column) {
+        text += std::to_string((row * 7 + column * 13) % 997) + ".25 ";
+      }
+      text += "\r\n";
+    }
+    WriteFile(dir_ / (base + ".img"), text);
   }
   bool Exists(const std::string& name) const { return std::filesystem::exists(dir_ / name); }
   std::ptrdiff_t FilesInFolder() const {
@@ -391,9 +410,19 @@ TEST_F(CliTest, WhenNoThreadCanStartTheGridIsWrittenAllTheSame) {
   const std::optional<std::string> asUser = AsOrdinaryUser();
   if (!asUser) GTEST_SKIP() << "no setpriv";
   if (std::system("command -v prlimit >/dev/null") != 0) GTEST_SKIP() << "no prlimit";
+  std::vector<std::pair<std::string, std::string>> images;  // name, expected grid
   for (const char* name : {"dem-byte", "dem-integer", "dem-real", "dem-ascii"}) {
     CopyExample(name);
-    const std::string grid = std::string(name) + ".grd";
+    images.emplace_back(name, Golden(std::string(name) + ".grd"));
+  }
+  // Text this long is parsed in halves, one on a thread of its own; its grid
+  // is that of a run without the limit.
+  WriteLargeAsciiImage("large-ascii");
+  ASSERT_GT(std::filesystem::file_size(dir_ / "large-ascii.img"), std::uintmax_t{1} << 16);
+  ASSERT_EQ(Run({"large-ascii"}).status, 0);
+  images.emplace_back("large-ascii", Grid("large-ascii.grd"));
+  for (const auto& [name, expected] : images) {
+    const std::string grid = name + ".grd";
     // One process allowed: no worker starts; two: perhaps one of them.
     for (const char* limit : {"--nproc=1:1", "--nproc=2:2"}) {
       std::filesystem::remove(dir_ / grid);
@@ -402,11 +431,10 @@ TEST_F(CliTest, WhenNoThreadCanStartTheGridIsWrittenAllTheSame) {
           {name}, "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" " + *asUser + " prlimit " + limit);
       EXPECT_EQ(run.status, 0) << name << " " << limit << ": " << run.err;
       EXPECT_EQ(run.err, "");
-      EXPECT_TRUE(ReadFile(dir_ / grid) == ReadFile(std::string(CORVAMAP_GOLDEN) + "/" + grid))
-          << name << " " << limit;
+      EXPECT_TRUE(ReadFile(dir_ / grid) == expected) << name << " " << limit;
     }
   }
-  EXPECT_EQ(FilesInFolder(), 12);
+  EXPECT_EQ(FilesInFolder(), 15);
 }
 
 TEST_F(CliTest, AGridNameOfTheLongestLegalLengthConverts) {

@@ -1,5 +1,7 @@
 // Conversions started from the window run on a worker: the progress dialog,
 // Cancel, and the boxes the engine raises meanwhile.
+#include <sys/resource.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -13,6 +15,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <system_error>
 #include <thread>
 
 #include "engine/base/cancel.h"
@@ -70,6 +73,33 @@ void WhenDialogShows(const std::function<void(TProgressDialog*)>& act) {
 QString FileText(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+}
+
+// While it lives, this process's user may run no more processes than it
+// does: no thread can start. Root is not held.
+class TNoNewThreads {
+ public:
+  TNoNewThreads() {
+    ::getrlimit(RLIMIT_NPROC, &previous_);
+    rlimit one = previous_;
+    one.rlim_cur = 1;
+    ::setrlimit(RLIMIT_NPROC, &one);
+  }
+  ~TNoNewThreads() { ::setrlimit(RLIMIT_NPROC, &previous_); }
+  TNoNewThreads(const TNoNewThreads&) = delete;
+  TNoNewThreads& operator=(const TNoNewThreads&) = delete;
+
+ private:
+  rlimit previous_{};
+};
+
+bool AThreadCanStart() {
+  try {
+    std::thread([] {}).join();
+    return true;
+  } catch (const std::system_error&) {
+    return false;
+  }
 }
 
 enum class TCancelBy { Button, Escape, Closing };
@@ -204,6 +234,37 @@ class TestProgress : public QObject {
     QCOMPARE(seen[1].text, std::string("second"));
     QVERIFY(seen[1].onInterfaceThread);
     QCOMPARE(raised, QStringLiteral("third"));
+  }
+
+  // The window converts all the same, and boxes and errors come out as
+  // from a worker. Root runs it through as_ordinary_user.sh.
+  void withoutAWorkerTheConversionRunsHere() {
+    const TNoNewThreads limit;
+    if (AThreadCanStart()) QSKIP("the process limit does not hold root");
+    TImageFolder folder;
+    TQtBoxRecorder boxes;
+    TDialogScript dialogs;
+    dialogs.Choose(folder.AddByteImage("dem", 300, 200));
+    TForm1 form;
+    Click(form, "SpeedButton1");
+    Click(form, "BitBtn1");
+    const QStringList lines = corvamap::testing::ReadLines(folder.FilePath("dem.grd"));
+    QCOMPARE(lines.size(), 5 + 300 * 200);
+    QCOMPARE(lines.value(0), QStringLiteral("DSAA"));
+    QCOMPARE(QDir(folder.FilePath(".")).entryList(QDir::Files),
+             QStringList({"dem.doc", "dem.grd", "dem.img"}));
+
+    QString raised;
+    try {
+      corvamap::RunConversion(&form, QStringLiteral("dem"), [] {
+        corvamap::ShowError("a box");
+        throw corvamap::EConvertError("an error");
+      });
+    } catch (const corvamap::EConvertError& error) {
+      raised = QString::fromLatin1(error.what());
+    }
+    QCOMPARE(boxes.Texts(), QStringList({"a box"}));
+    QCOMPARE(raised, QStringLiteral("an error"));
   }
 };
 
