@@ -37,6 +37,7 @@ struct TConversionJob {
   std::optional<double> BlankValue;  // image cells equal to it become blank
   bool RangeFromCells = false;       // value range of the non-blank cells
   bool CellCenters = false;          // limits at the outer kept cells' centres
+  bool BigEndian = false;            // 16- and 32-bit cells high byte first
 };
 
 }  // namespace corvamap

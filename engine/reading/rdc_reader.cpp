@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "engine/base/image_files.h"
 #include "engine/base/in_out_result.h"
 #include "engine/base/message_box.h"
+#include "engine/numbers/not_a_number.h"
 #include "engine/reading/lower_case.h"
 #include "engine/reading/number_tokens.h"
 #include "engine/reading/rdc_fields.h"
@@ -52,28 +54,28 @@ class THeader {
 
   const TRdcFields& Fields() const { return fields_; }
 
-  // The value of a required field; `label` as IDRISI writes it.
-  const std::string& Required(std::string_view label) const {
+  // The value of a required field.
+  const std::string& Required(TRdcLabel label) const {
     const std::string* value = fields_.Find(label);
     if (value == nullptr) throw EConvertError(MissingText(label));
     return *value;
   }
 
-  [[noreturn]] void Unreadable(std::string_view label, const std::string& value) const {
+  [[noreturn]] void Unreadable(TRdcLabel label, const std::string& value) const {
     throw EConvertError(UnreadableText(label, value));
   }
 
   // What is wrong with a field, for a message.
-  std::string MissingText(std::string_view label) const {
+  std::string MissingText(TRdcLabel label) const {
     return Problem(label, "is missing from " + path_);
   }
-  std::string UnreadableText(std::string_view label, const std::string& value) const {
+  std::string UnreadableText(TRdcLabel label, const std::string& value) const {
     return Problem(label, "of " + path_ + " cannot be read: \"" + value + "\"");
   }
 
  private:
-  static std::string Problem(std::string_view label, const std::string& problem) {
-    return "The field \"" + std::string(label) + "\" " + problem;
+  static std::string Problem(TRdcLabel label, const std::string& problem) {
+    return "The field \"" + std::string(LabelName(label)) + "\" " + problem;
   }
 
   TRdcFields fields_;
@@ -88,7 +90,7 @@ std::string_view FirstToken(const std::string& value) {
 }
 
 template <typename Value, std::size_t N>
-Value ReadTypeWord(const THeader& header, std::string_view label,
+Value ReadTypeWord(const THeader& header, TRdcLabel label,
                    const std::array<TTypeWord<Value>, N>& words) {
   const std::string& value = header.Required(label);
   const std::string word = LowerCase(value);
@@ -105,7 +107,7 @@ bool ConvertReal(const std::string& value, double& number) {
   return !token.empty() && ConvertRealToken(token, number) == RealTokenResult::Ok;
 }
 
-std::int32_t ReadInteger(const THeader& header, std::string_view label) {
+std::int32_t ReadInteger(const THeader& header, TRdcLabel label) {
   const std::string& value = header.Required(label);
   const std::string_view token = FirstToken(value);
   std::int32_t number = 0;
@@ -113,29 +115,41 @@ std::int32_t ReadInteger(const THeader& header, std::string_view label) {
   return number;
 }
 
-double ReadReal(const THeader& header, std::string_view label) {
+double ReadReal(const THeader& header, TRdcLabel label) {
   const std::string& value = header.Required(label);
   double number = 0;
   if (!ConvertReal(value, number)) header.Unreadable(label, value);
   return number;
 }
 
-// IDRISI writes the definition's label both ways.
-const std::string* FlagDefinition(const TRdcFields& fields) {
-  const std::string* definition = fields.Find("flag def'n");
-  return definition != nullptr ? definition : fields.Find("flag def`n");
+// A flag of "nan" (any case) blanks the cells that are not a number.
+bool ConvertFlag(const std::string& value, double& flag) {
+  if (!NamesNotANumber(FirstToken(value))) return ConvertReal(value, flag);
+  flag = std::numeric_limits<double>::quiet_NaN();
+  return true;
+}
+
+// Without the line the cells are low byte first, as IDRISI writes them.
+bool ReadBigEndian(const THeader& header) {
+  const std::string* value = header.Fields().Find(TRdcLabel::ByteOrder);
+  if (value == nullptr) return false;
+  const std::string word = LowerCase(FirstToken(*value));
+  if (word.starts_with("big")) return true;
+  if (word.starts_with("little")) return false;
+  header.Unreadable(TRdcLabel::ByteOrder, *value);
 }
 
 // A defined flag whose value cannot be read blanks nothing; the warning
 // says so, as the cells it meant come out as values.
 std::optional<double> ReadFlag(const THeader& header) {
-  const std::string* definition = FlagDefinition(header.Fields());
+  const std::string* definition = header.Fields().Find(TRdcLabel::FlagDefinition);
   if (definition == nullptr || LowerCase(*definition) == "none") return std::nullopt;
-  const std::string* value = header.Fields().Find("flag value");
+  const std::string* value = header.Fields().Find(TRdcLabel::FlagValue);
   double flag = 0;
-  if (value != nullptr && ConvertReal(*value, flag)) return flag;
-  const std::string problem = value == nullptr ? header.MissingText("flag value")
-                                               : header.UnreadableText("flag value", *value);
+  if (value != nullptr && ConvertFlag(*value, flag)) return flag;
+  const std::string problem = value == nullptr
+                                  ? header.MissingText(TRdcLabel::FlagValue)
+                                  : header.UnreadableText(TRdcLabel::FlagValue, *value);
   ShowMessageBox({"Warning", problem + "; no cells are blank.", BoxIcon::Warning});
   return std::nullopt;
 }
@@ -148,17 +162,18 @@ void ReadRdcFile(TTextFile& file, const std::string& path, TConversionJob& job) 
   CheckInOut();
 
   TConversionJob read = job;
-  read.DataType = ReadTypeWord(header, "data type", kDataTypes);
-  read.IsAscii = ReadTypeWord(header, "file type", kFileTypes);
-  read.Columns = ReadInteger(header, "columns");
-  read.Rows = ReadInteger(header, "rows");
-  read.XMin = ReadReal(header, "min. X");
-  read.XMax = ReadReal(header, "max. X");
-  read.YMin = ReadReal(header, "min. Y");
-  read.YMax = ReadReal(header, "max. Y");
-  read.ValueMin = ReadReal(header, "min. value");
-  read.ValueMax = ReadReal(header, "max. value");
+  read.DataType = ReadTypeWord(header, TRdcLabel::DataType, kDataTypes);
+  read.IsAscii = ReadTypeWord(header, TRdcLabel::FileType, kFileTypes);
+  read.Columns = ReadInteger(header, TRdcLabel::Columns);
+  read.Rows = ReadInteger(header, TRdcLabel::Rows);
+  read.XMin = ReadReal(header, TRdcLabel::MinX);
+  read.XMax = ReadReal(header, TRdcLabel::MaxX);
+  read.YMin = ReadReal(header, TRdcLabel::MinY);
+  read.YMax = ReadReal(header, TRdcLabel::MaxY);
+  read.ValueMin = ReadReal(header, TRdcLabel::MinValue);
+  read.ValueMax = ReadReal(header, TRdcLabel::MaxValue);
   read.BlankValue = ReadFlag(header);
+  read.BigEndian = ReadBigEndian(header);
   job = std::move(read);
 }
 

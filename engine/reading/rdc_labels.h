@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace corvamap {
+
+// The labels of a raster documentation file that Corvamap reads.
+enum class TRdcLabel : std::uint8_t {
+  DataType,
+  FileType,
+  Columns,
+  Rows,
+  MinX,
+  MaxX,
+  MinY,
+  MaxY,
+  MinValue,
+  MaxValue,
+  FlagValue,
+  FlagDefinition,
+  ByteOrder,
+};
+
+// The label as IDRISI writes it, for messages.
+const char* LabelName(TRdcLabel label);
+
+// The label that a line's label text spells, if it is one we read. Writers
+// differ in case, blanks, dots and the apostrophe ("filetype", "ref.System",
+// "flag def`n", "flag defnn"): those are folded away before the spellings
+// are compared.
+std::optional<TRdcLabel> LabelOf(std::string_view text);
+
+}  // namespace corvamap
