@@ -9,6 +9,7 @@
 #include "engine/grid_limits.h"
 #include "engine/in_out_result.h"
 #include "engine/message_box.h"
+#include "engine/output_guard.h"
 #include "engine/reading/ascii_cells.h"
 #include "engine/reading/binary_image.h"
 #include "engine/reading/text_file.h"
@@ -122,6 +123,7 @@ void CloseGridFiles(const TConversionJob& job, TGridFiles& files) {
 
 void ConvertGrid(const TConversionJob& job) {
   CheckGridFits(job);
+  CheckOutputIsNotInput(job);
   TGridFiles files;
   OpenGridFiles(job, files);
   if (job.IsAscii) {

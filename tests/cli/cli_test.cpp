@@ -485,6 +485,98 @@ TEST_F(CliTest, AnInterruptedConversionLeavesNoFileAndEndsByItsSignal) {
   }
 }
 
+// A grid written over its own image destroys the user's data; with a hard
+// link it even overwrites the image while reading it.
+TEST_F(CliTest, AnOutputThatIsTheImageOrItsHeaderIsRefusedWithNothingTouched) {
+  struct TLink {
+    const char* name;
+    const char* file;
+    bool symbolic;
+  };
+  const struct {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::vector<TLink> links;
+    const char* prefix;
+    const char* err;
+  } cases[] = {
+      {"the image",
+       {"-o", "dem.img", "dem.doc"},
+       {},
+       "",
+       "Nothing converted: the grid dem.img would overwrite the image file dem.img.\n"},
+      {"the header",
+       {"-o", "dem.doc", "dem.img"},
+       {},
+       "",
+       "Nothing converted: the grid dem.doc would overwrite the header file dem.doc.\n"},
+      {"a symbolic link to the image",
+       {"-o", "link.grd", "dem"},
+       {{"link.grd", "dem.img", true}},
+       "",
+       "Nothing converted: the grid link.grd would overwrite the image file dem.img.\n"},
+      {"a link to a symbolic link to the header",
+       {"-o", "link.grd", "dem"},
+       {{"mid.grd", "dem.doc", true}, {"link.grd", "mid.grd", true}},
+       "",
+       "Nothing converted: the grid link.grd would overwrite the header file dem.doc.\n"},
+      {"a hard link to the image",
+       {"-o", "hard.grd", "dem"},
+       {{"hard.grd", "dem.img", false}},
+       "",
+       "Nothing converted: the grid hard.grd would overwrite the image file dem.img.\n"},
+      {"a hard link to the header",
+       {"-o", "hard.grd", "dem"},
+       {{"hard.grd", "dem.doc", false}},
+       "",
+       "Nothing converted: the grid hard.grd would overwrite the header file dem.doc.\n"},
+      {"the grid beside the image, hard-linked to it",
+       {"dem"},
+       {{"dem.grd", "dem.img", false}},
+       "",
+       "Nothing converted: the grid dem.grd would overwrite the image file dem.img.\n"},
+      {"the newer layout's image",
+       {"-o", "dem.rst", "dem.rdc"},
+       {},
+       "",
+       "Nothing converted: the grid dem.rst would overwrite the image file dem.rst.\n"},
+      {"a symbolic link to the newer layout's header",
+       {"-o", "link.grd", "dem.rst"},
+       {{"link.grd", "dem.rdc", true}},
+       "",
+       "Nothing converted: the grid link.grd would overwrite the header file dem.rdc.\n"},
+      {"standard output appending to the image",
+       {"-o", "-", "dem"},
+       {},
+       "sh -c 'exec \"$0\" \"$@\" >>dem.img'",
+       "Nothing converted: standard output would overwrite the image file dem.img.\n"},
+  };
+  for (const auto& c : cases) {
+    WriteSmallImage();
+    WriteSmallRaster();
+    for (const TLink& link : c.links) {
+      if (link.symbolic) {
+        std::filesystem::create_symlink(link.file, dir_ / link.name);
+      } else {
+        std::filesystem::create_hard_link(dir_ / link.file, dir_ / link.name);
+      }
+    }
+    const std::ptrdiff_t files = FilesInFolder();
+    const TRun run = Run(c.arguments, c.prefix);
+    EXPECT_EQ(run.status, 1) << c.name;
+    EXPECT_EQ(run.out, "") << c.name;
+    EXPECT_EQ(run.err, c.err) << c.name;
+    EXPECT_EQ(ReadFile(dir_ / "dem.doc"), TDocFile().Text()) << c.name;
+    EXPECT_EQ(ReadFile(dir_ / "dem.rdc"), TRdcFile().Text()) << c.name;
+    for (const char* image : {"dem.img", "dem.rst"}) {
+      EXPECT_EQ(ReadFile(dir_ / image), "\x0a\x14\x1e\x28\x32\x3c") << c.name << " " << image;
+    }
+    EXPECT_EQ(FilesInFolder(), files) << c.name;
+    std::filesystem::remove_all(dir_.Path());
+    std::filesystem::create_directory(dir_.Path());
+  }
+}
+
 TEST_F(CliTest, TheDecimalSeparatorComesFromTheLocaleSettings) {
   if (std::system("locale -a 2>/dev/null | grep -qi '^de_DE.utf-\\?8$'") != 0) {
     GTEST_SKIP() << "no de_DE.UTF-8 locale on this machine";

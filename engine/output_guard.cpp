@@ -1,0 +1,37 @@
+#include "engine/output_guard.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/image_layout.h"
+
+namespace corvamap {
+
+namespace {
+
+bool SameFile(const struct stat& one, const struct stat& other) {
+  return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+}  // namespace
+
+void CheckOutputIsNotInput(const TConversionJob& job) {
+  struct stat output {};
+  const bool exists = job.OutputToStdout ? ::fstat(STDOUT_FILENO, &output) == 0
+                                         : ::stat(job.OutputPath.c_str(), &output) == 0;
+  if (!exists) return;  // a file still to be made is neither
+  const struct {
+    const char* kind;
+    const char* extension;
+  } inputs[] = {{"image", ImageExtension(job.Layout)}, {"header", HeaderExtension(job.Layout)}};
+  for (const auto& input : inputs) {
+    const std::string path = job.InputBase + input.extension;
+    struct stat file {};
+    if (::stat(path.c_str(), &file) == 0 && SameFile(output, file)) {
+      throw EOutputIsInput(job.OutputToStdout ? "standard output" : "the grid " + job.OutputPath,
+                           input.kind, path);
+    }
+  }
+}
+
+}  // namespace corvamap
