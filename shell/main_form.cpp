@@ -13,6 +13,7 @@
 #include "engine/image_header.h"
 #include "engine/image_layout.h"
 #include "engine/locale_float.h"
+#include "engine/output_guard.h"
 #include "engine/path_rules.h"
 #include "shell/auto_size_label.h"
 #include "shell/conversion_runner.h"
@@ -93,7 +94,10 @@ void TForm1::SpeedButton1Click() {
 
 void TForm1::SpeedButton2Click() {
   if (!SaveDialog1.Execute()) return;
-  ConversionJob.OutputPath = ToEnginePath(SaveDialog1.FileName());
+  TConversionJob chosen = ConversionJob;
+  chosen.OutputPath = ToEnginePath(SaveDialog1.FileName());
+  CheckOutputIsNotInput(chosen);  // the box; the grid's name and format stay
+  ConversionJob.OutputPath = chosen.OutputPath;
   const qsizetype filter = SaveDialog1.FilterIndex();
   if (filter >= 0) ConversionJob.GridFormat = kGridFilters[static_cast<std::size_t>(filter)].format;
   SetAutoSizedText(Label2, FromEnginePath(FileNamePart(ConversionJob.OutputPath)));
