@@ -8,6 +8,7 @@
 
 #include "controls/real_edit.h"
 #include "engine/base/conversion_job.h"
+#include "engine/base/output_guard.h"
 #include "engine/base/path_rules.h"
 #include "engine/front/batch_dispatch.h"
 #include "engine/front/grid_conversion.h"
@@ -92,7 +93,10 @@ void TForm1::SpeedButton1Click() {
 
 void TForm1::SpeedButton2Click() {
   if (!SaveDialog1.Execute()) return;
-  ConversionJob.OutputPath = ToEnginePath(SaveDialog1.FileName());
+  TConversionJob chosen = ConversionJob;
+  chosen.OutputPath = ToEnginePath(SaveDialog1.FileName());
+  CheckOutputIsNotInput(chosen);  // the box; the grid's name and format stay
+  ConversionJob.OutputPath = chosen.OutputPath;
   const qsizetype filter = SaveDialog1.FilterIndex();
   if (filter >= 0) ConversionJob.GridFormat = kGridFilters[static_cast<std::size_t>(filter)].format;
   SetAutoSizedText(Label2, FromEnginePath(FileNamePart(ConversionJob.OutputPath)));

@@ -9,6 +9,7 @@
 #include "engine/base/image_files.h"
 #include "engine/base/in_out_result.h"
 #include "engine/base/message_box.h"
+#include "engine/base/output_guard.h"
 #include "engine/front/grid_body.h"
 #include "engine/reading/ascii_cells.h"
 #include "engine/reading/binary_image.h"
@@ -148,6 +149,7 @@ void CloseGridFiles(const TConversionJob& job, TGridFiles& files) {
 
 void ConvertGrid(const TConversionJob& job) {
   CheckGridFits(job);
+  CheckOutputIsNotInput(job);
   TGridFiles files;
   OpenGridFiles(job, files);
   if (job.IsAscii) {

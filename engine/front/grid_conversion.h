@@ -9,9 +9,10 @@ namespace corvamap {
 // job's GridFormat: a header, then the kept cells, the bottom row first,
 // keeping every Contract-th row and column. Either the grid is complete on
 // disk, or an error is raised and no grid is left (an existing one stays as
-// it was). A grid the format cannot hold raises EConvertError before any
-// file is opened. A missing image is shown as "inputfile not found" before
-// the error its first read raises.
+// it was). A grid the format cannot hold raises EConvertError, and an output
+// that is the image or its header EOutputIsInput, before any file is opened.
+// A missing image is shown as "inputfile not found" before the error its
+// first read raises.
 void ConvertGrid(const TConversionJob& job);
 
 }  // namespace corvamap

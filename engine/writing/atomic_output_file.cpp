@@ -6,11 +6,14 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
 #include "engine/base/in_out_result.h"
 #include "engine/base/path_rules.h"
+#include "engine/writing/file_copy.h"
+#include "engine/writing/interrupt_cleanup.h"
 
 namespace corvamap {
 
@@ -18,6 +21,8 @@ namespace {
 
 // As many links as the system follows in one path.
 constexpr int kMostLinks = 40;
+// A file only this program reads, before it is copied into the grid.
+constexpr mode_t kPrivateMode = 0600;
 
 void RecordErrno() {
   SetInOutResult(InOutCodeFromErrno(errno, FileAccess::Create));
@@ -49,6 +54,12 @@ bool IsPermissionError(int error) {
   return error == EACCES || error == EPERM || error == EROFS;
 }
 
+// Where a grid goes to be finished when its own folder takes no new file.
+std::string TemporaryFolder() {
+  const char* folder = std::getenv("TMPDIR");
+  return folder != nullptr && *folder != '\0' ? folder : "/tmp";
+}
+
 }  // namespace
 
 void TAtomicOutputFile::Create(const std::string& path) {
@@ -75,7 +86,8 @@ void TAtomicOutputFile::CreateOver(const std::string& path, const struct stat& e
   // truncating, fails now as creating it would (read-only file, ...).
   TFileDescriptor old(::open(path.c_str(), O_WRONLY | O_CLOEXEC));
   if (!old.IsOpen()) return RecordErrno();
-  if (existing.st_nlink == 1) {
+  const bool linked = existing.st_nlink > 1;
+  if (!linked) {
     if (OpenTemporary(path, existing.st_mode & 07777)) {
       // Keeps the owner where allowed (as root); otherwise the file becomes ours.
       [[maybe_unused]] const int kept =
@@ -84,12 +96,11 @@ void TAtomicOutputFile::CreateOver(const std::string& path, const struct stat& e
     }
     if (!IsPermissionError(errno)) return RecordErrno();
   }
-  // Overwritten in place, as a program that simply opens the file would:
-  // this cannot be atomic. A run that fails before its first write leaves
-  // the old grid as it was; one that fails or is killed later leaves it
-  // partly overwritten, as there is nowhere else to write.
+  // Other links share the grid, or its folder takes no new file: the grid
+  // must stay the file it is, so the finished grid is copied into it.
+  if (!OpenCopySource(FolderPart(path), linked)) return RecordErrno();
   target_ = std::move(old);
-  overwriting_ = true;
+  copyInto_ = true;
 }
 
 void TAtomicOutputFile::CreateOnStandardOutput() {
@@ -102,7 +113,21 @@ bool TAtomicOutputFile::OpenTemporary(const std::string& path, mode_t mode) {
   return temporary_.Open(FolderPart(path), mode);
 }
 
+// Beside the target unless its folder has refused one already, else in the
+// temporary folder. When both refuse, errno is the target folder's refusal.
+bool TAtomicOutputFile::OpenCopySource(const std::string& folder, bool besideFirst) {
+  if (besideFirst) {
+    if (temporary_.Open(folder, kPrivateMode)) return true;
+    if (!IsPermissionError(errno)) return false;
+  }
+  const int refused = errno;
+  if (temporary_.Open(TemporaryFolder(), kPrivateMode)) return true;
+  errno = refused;
+  return false;
+}
+
 void TAtomicOutputFile::Commit() {
+  if (copyInto_) return CopyIntoTarget();
   if (temporary_.IsOpen()) {
     if (!temporary_.PutInPlace(name_)) RecordErrno();
     return;
@@ -111,18 +136,23 @@ void TAtomicOutputFile::Commit() {
     SetInOutResult(kFileNotOpen);
     return;
   }
-  if (overwriting_ && !CutOldTail()) {
-    RecordErrno();
-    target_.Close();
-    return;
-  }
   if (target_.Close() != 0) RecordErrno();
 }
 
-// An overwritten grid ends where the new one does.
-bool TAtomicOutputFile::CutOldTail() {
-  const off_t end = ::lseek(target_.Get(), 0, SEEK_CUR);
-  return end >= 0 && ::ftruncate(target_.Get(), end) == 0;
+// The old grid changes only now, from the finished one; interrupts wait for
+// the end of the copy.
+void TAtomicOutputFile::CopyIntoTarget() {
+  copyInto_ = false;
+  const TInterruptsHeld held;
+  const bool copied = CopyOver(temporary_.Descriptor(), target_.Get());
+  const int error = errno;
+  temporary_.Remove();
+  if (!copied) {
+    target_.Close();
+    errno = error;
+    return RecordErrno();
+  }
+  if (target_.Close() != 0) RecordErrno();
 }
 
 }  // namespace corvamap

@@ -14,10 +14,13 @@ namespace corvamap {
 // target on Commit; an existing file keeps its permissions. Destroyed
 // without Commit, the temporary file is removed and the target stays as it
 // was. A symbolic link is written through, even one whose target does not
-// exist yet. Written in place, without those promises, are: a target that
-// is not a regular file (a device, a pipe); an existing grid with other
-// hard links, which a replacement would cut off; and a writable grid in a
-// folder where no temporary file may be made.
+// exist yet. An existing grid with other hard links, which a replacement
+// would cut off, or in a folder where no temporary file may be made, is
+// written to a temporary file beside it (else in $TMPDIR, or /tmp) and
+// copied into it on Commit, with the interrupts held: only a failure of the
+// copy itself (an I/O error, a disk that fills up where no room could be
+// reserved, SIGKILL) leaves it partly overwritten. Written in place, without
+// those promises, is a target that is not a regular file (a device, a pipe).
 class TAtomicOutputFile {
  public:
   // Checks that the target may be written and opens the file to write.
@@ -35,12 +38,13 @@ class TAtomicOutputFile {
  private:
   void CreateOver(const std::string& path, const struct stat& existing);
   bool OpenTemporary(const std::string& path, mode_t mode);
-  bool CutOldTail();
+  bool OpenCopySource(const std::string& folder, bool besideFirst);
+  void CopyIntoTarget();
 
   TTemporaryFile temporary_;
-  std::string name_;          // the target's name in the temporary file's folder
-  TFileDescriptor target_;    // the target itself, when written directly
-  bool overwriting_ = false;  // target_ holds an old grid, longer perhaps
+  std::string name_;        // the target's name in the temporary file's folder
+  TFileDescriptor target_;  // the target itself, when written or copied into
+  bool copyInto_ = false;   // temporary_ is copied into target_ on Commit
 };
 
 }  // namespace corvamap

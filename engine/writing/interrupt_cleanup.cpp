@@ -1,9 +1,10 @@
 #include "engine/writing/interrupt_cleanup.h"
 
-#include <pthread.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstring>
 
 namespace corvamap {
@@ -17,22 +18,35 @@ constexpr std::size_t kNameRoom = 64;
 int armedFolder = -1;
 char armedName[kNameRoom];
 std::atomic<bool> armed = false;
+// The holds in force on any thread, and a signal that came during one.
+std::atomic<int> holds = 0;
+std::atomic<int> heldSignal = 0;
 static_assert(std::atomic<bool>::is_always_lock_free, "read in a signal handler");
+static_assert(std::atomic<int>::is_always_lock_free, "read in a signal handler");
 
-sigset_t CleanupSignals() {
-  sigset_t set;
-  sigemptyset(&set);
-  for (int signal : kSignals) sigaddset(&set, signal);
-  return set;
-}
-
-extern "C" void RemoveAndEndAsSignalled(int signal) {
+// Removes the armed file and lets the signal end the process as it would
+// have, whichever thread of the process takes it.
+void RemoveAndEndAsSignalled(int signal) {
   if (armed.load(std::memory_order_acquire)) ::unlinkat(armedFolder, armedName, 0);
-  // The signal stays blocked until the handler returns, then ends the process.
   struct sigaction fallback {};
   fallback.sa_handler = SIG_DFL;
   ::sigaction(signal, &fallback, nullptr);
-  ::raise(signal);
+  ::kill(::getpid(), signal);
+}
+
+// Ends the process for a signal noted and not yet acted on, if any.
+void ActOnHeldSignal() {
+  if (const int signal = heldSignal.exchange(0); signal != 0) RemoveAndEndAsSignalled(signal);
+}
+
+// The signal is noted before the holds are looked at, and a hold ends before
+// it looks for a noted signal: of the two, one sees the other (sequentially
+// consistent order), so a signal is never lost between them.
+extern "C" void OnInterrupt(int signal) {
+  const int savedErrno = errno;
+  heldSignal.store(signal);
+  if (holds.load() == 0) ActOnHeldSignal();
+  errno = savedErrno;
 }
 
 }  // namespace
@@ -42,7 +56,9 @@ void InstallInterruptCleanup() {
     struct sigaction current {};
     if (::sigaction(signal, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) continue;
     struct sigaction cleanup {};
-    cleanup.sa_handler = RemoveAndEndAsSignalled;
+    cleanup.sa_handler = OnInterrupt;
+    // A held signal returns: calls interrupted on other threads go on.
+    cleanup.sa_flags = SA_RESTART;
     sigemptyset(&cleanup.sa_mask);
     ::sigaction(signal, &cleanup, nullptr);
   }
@@ -62,12 +78,11 @@ void DisarmInterruptCleanup() {
 }
 
 TInterruptsHeld::TInterruptsHeld() {
-  const sigset_t held = CleanupSignals();
-  ::pthread_sigmask(SIG_BLOCK, &held, &previous_);
+  holds.fetch_add(1);
 }
 
 TInterruptsHeld::~TInterruptsHeld() {
-  ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
+  if (holds.fetch_sub(1) == 1) ActOnHeldSignal();
 }
 
 }  // namespace corvamap

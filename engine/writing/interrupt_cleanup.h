@@ -1,7 +1,5 @@
 #pragma once
 
-#include <signal.h>
-
 namespace corvamap {
 
 // Removes the process's named temporary file when SIGINT, SIGTERM or SIGHUP
@@ -16,17 +14,16 @@ void InstallInterruptCleanup();
 void ArmInterruptCleanup(int folder, const char* name);
 void DisarmInterruptCleanup();
 
-// Holds back those signals on the calling thread while it lives, so a file
-// is never created or named without its cleanup being armed.
+// Holds back those signals in the whole process while it lives: one that
+// any thread takes meanwhile ends the process only when the last hold ends.
+// So a file is never created or named without its cleanup being armed, and
+// a grid being copied into is never left half-copied by them.
 class TInterruptsHeld {
  public:
   TInterruptsHeld();
   ~TInterruptsHeld();
   TInterruptsHeld(const TInterruptsHeld&) = delete;
   TInterruptsHeld& operator=(const TInterruptsHeld&) = delete;
-
- private:
-  sigset_t previous_;
 };
 
 }  // namespace corvamap

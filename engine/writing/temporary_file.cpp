@@ -49,7 +49,7 @@ bool TTemporaryFile::Open(const std::string& folder, mode_t mode, TNaming naming
 }
 
 bool TTemporaryFile::OpenUnnamed(mode_t mode) {
-  file_ = TFileDescriptor(::openat(folder_.Get(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+  file_ = TFileDescriptor(::openat(folder_.Get(), ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
   // Without /proc it could never be linked in: better named from the start.
   if (file_.IsOpen() && ::access(ProcName(file_.Get()).c_str(), F_OK) == 0 &&
       ::fchmod(file_.Get(), mode) == 0) {
@@ -64,7 +64,7 @@ bool TTemporaryFile::OpenNamed(mode_t mode) {
     const std::string name = ShortName();
     const TInterruptsHeld held;
     file_ = TFileDescriptor(
-        ::openat(folder_.Get(), name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600));
+        ::openat(folder_.Get(), name.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0600));
     if (file_.IsOpen()) {
       name_ = name;
       ArmInterruptCleanup(folder_.Get(), name_.c_str());

@@ -8,12 +8,12 @@
 
 namespace corvamap {
 
-// A new file in a folder that no one sees until it is put in place. Where
-// the filesystem allows it is created unnamed (O_TMPFILE), so that even
-// SIGKILL leaves nothing; otherwise it has a short hidden name of its own
-// (".corvamap-XXXXXX", so any legal target name works), which the interrupt
-// cleanup removes on SIGINT, SIGTERM and SIGHUP. Dropped before it is put in
-// place, it is removed.
+// A new file in a folder that no one sees until it is put in place, open to
+// write and to read back. Where the filesystem allows it is created unnamed
+// (O_TMPFILE), so that even SIGKILL leaves nothing; otherwise it has a short
+// hidden name of its own (".corvamap-XXXXXX", so any legal target name
+// works), which the interrupt cleanup removes on SIGINT, SIGTERM and SIGHUP.
+// Dropped before it is put in place, it is removed.
 class TTemporaryFile {
  public:
   enum class TNaming { UnnamedWherePossible, Named };
@@ -32,13 +32,14 @@ class TTemporaryFile {
   // what was there in one step. False, with errno set and the file removed,
   // when that fails.
   bool PutInPlace(const std::string& name);
+  // Closes and removes the file, if any.
+  void Remove();
 
  private:
   bool OpenUnnamed(mode_t mode);
   bool OpenNamed(mode_t mode);
   bool GiveName();
   bool Fail();
-  void Remove();
 
   TFileDescriptor folder_;
   TFileDescriptor file_;

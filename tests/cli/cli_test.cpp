@@ -476,45 +476,111 @@ TEST_F(CliTest, ASymbolicLinkAsTheGridIsWrittenThroughEvenWhenDangling) {
   }
 }
 
-TEST_F(CliTest, AGridThatCannotBeReplacedIsOverwrittenInPlace) {
+// A grid kept as the file it is (its hard links, or a folder that takes no
+// new file) is finished elsewhere and copied in: a run that fails before
+// the copy, here at a file size limit as on a full disk, leaves it as it was.
+TEST_F(CliTest, AGridThatCannotBeReplacedGetsTheFinishedGridOrStaysAsItWas) {
+  const std::string tooLarge = "I/O error " + std::to_string(EFBIG) + ".\n";
   const struct {
     const char* name;
     bool gridExists;
     bool readOnlyFolder;
     bool hardLinked;
+    bool readOnlyTemporaryFolder;
+    bool sizeLimited;  // writes beyond 100 bytes fail
     int status;
-    const char* err;
+    std::string err;
   } cases[] = {
-      {"writable grid in a read-only folder", true, true, false, 0, ""},
-      {"grid with a second hard link", true, false, true, 0, ""},
-      {"no grid in a read-only folder", false, true, false, 1, "File access denied.\n"},
+      {"writable grid in a read-only folder", true, true, false, false, false, 0, ""},
+      {"grid with a second hard link", true, false, true, false, false, 0, ""},
+      {"hard-linked grid in a read-only folder", true, true, true, false, false, 0, ""},
+      {"no grid in a read-only folder", false, true, false, false, false, 1,
+       "File access denied.\n"},
+      {"failing: writable grid in a read-only folder", true, true, false, false, true, 1, tooLarge},
+      {"failing: grid with a second hard link", true, false, true, false, true, 1, tooLarge},
+      {"failing: hard-linked grid in a read-only folder", true, true, true, false, true, 1,
+       tooLarge},
+      {"read-only folder and read-only $TMPDIR", true, true, false, true, false, 1,
+       "File access denied.\n"},
   };
   const std::optional<std::string> asUser = AsOrdinaryUser();
   if (!asUser) GTEST_SKIP() << "no setpriv";
+  if (std::system("command -v prlimit >/dev/null") != 0) GTEST_SKIP() << "no prlimit";
   const std::string expected = SmallGrid();
+  // Longer than the new grid: its tail must go.
+  const std::string old(3 * expected.size(), 'x');
   WriteSmallImage();
   for (const auto& c : cases) {
+    const TTempDir temporary;
+    ASSERT_EQ(::chmod(temporary.Path().c_str(), c.readOnlyTemporaryFolder ? 0555 : 0777), 0);
     ASSERT_EQ(::chmod(dir_.Path().c_str(), 0777), 0);
     std::filesystem::remove(dir_ / "dem.grd");
     std::filesystem::remove(dir_ / "other.grd");
     if (c.gridExists) {
-      // Longer than the new grid: its tail must go.
-      WriteFile(dir_ / "dem.grd", std::string(3 * expected.size(), 'x'));
+      WriteFile(dir_ / "dem.grd", old);
       ASSERT_EQ(::chmod((dir_ / "dem.grd").c_str(), 0666), 0);
     }
     if (c.hardLinked) std::filesystem::create_hard_link(dir_ / "dem.grd", dir_ / "other.grd");
     if (c.readOnlyFolder) {
       ASSERT_EQ(::chmod(dir_.Path().c_str(), 0555), 0);
     }
-    const TRun run = Run({"dem"}, *asUser);
+    // Ignored, SIGXFSZ lets a write beyond the limit fail instead of ending the run.
+    const std::string prefix = "trap '' XFSZ; TMPDIR=" + Quoted(temporary.Path()) + " " + *asUser +
+                               (c.sizeLimited ? " prlimit --fsize=100:100" : "");
+    const TRun run = Run({"dem"}, prefix);
     EXPECT_EQ(run.status, c.status) << c.name;
     EXPECT_EQ(run.err, c.err) << c.name;
     EXPECT_EQ(Exists("dem.grd"), c.gridExists) << c.name;
     if (c.gridExists) {
-      EXPECT_EQ(ReadFile(dir_ / "dem.grd"), expected) << c.name;
+      EXPECT_EQ(ReadFile(dir_ / "dem.grd"), c.status == 0 ? expected : old) << c.name;
     }
     if (c.hardLinked) {
-      EXPECT_EQ(ReadFile(dir_ / "other.grd"), expected) << c.name;
+      EXPECT_EQ(ReadFile(dir_ / "other.grd"), c.status == 0 ? expected : old) << c.name;
+    }
+    EXPECT_EQ(FilesInFolder(), 2 + int{c.gridExists} + int{c.hardLinked}) << c.name;
+    EXPECT_TRUE(std::filesystem::is_empty(temporary.Path())) << c.name;
+  }
+}
+
+// The copy into a hard-linked grid needs room for the new grid's growth
+// while the finished grid still takes its own: on a disk too small for
+// both, it fails before the old grid changes. A small file system of its own
+// is mounted in a private mount namespace, where that is allowed.
+TEST_F(CliTest, ADiskTooFullForTheCopyFailsBeforeTheLinkedGridChanges) {
+  if (std::system("unshare -m true 2>/dev/null") != 0) GTEST_SKIP() << "no mount namespace";
+  TDocFile doc;
+  doc.columns = "100";
+  doc.rows = "80";
+  WriteFile(dir_ / "dem.doc", doc.Text());
+  WriteFile(dir_ / "dem.img", std::string(8000, '\xc8'));  // a grid of 10 pages
+  ASSERT_EQ(Run({"-o", "new.grd", "dem"}).status, 0);
+  const std::string expected = Grid("new.grd");
+  const struct {
+    const char* size;  // the old grid takes a page, the finished grid 10
+    int status;
+    const char* err;
+    bool replaced;
+  } cases[] = {{"64k", 1, "Disk full.\n", false}, {"128k", 0, "", true}};
+  for (const auto& c : cases) {
+    std::filesystem::create_directory(dir_ / "disk");
+    const std::string script =
+        "mount -t tmpfs -o size=" + std::string(c.size) +
+        " tmpfs disk || exit; printf 'old grid' >disk/dem.grd; ln disk/dem.grd disk/other.grd; " +
+        CORVAMAP_CLI +
+        " -o disk/dem.grd dem 2>.err; echo $? >.status; cat disk/dem.grd >.grid; "
+        "cat disk/other.grd >.other; ls -A disk >.files";
+    ASSERT_EQ(std::system(
+                  ("cd " + Quoted(dir_.Path()) + " && unshare -m sh -c " + Quoted(script)).c_str()),
+              0)
+        << c.size;
+    const std::string grid = c.replaced ? expected : "old grid";
+    EXPECT_EQ(ReadFile(dir_ / ".status"), std::to_string(c.status) + "\n") << c.size;
+    EXPECT_EQ(ReadFile(dir_ / ".err"), c.err) << c.size;
+    EXPECT_TRUE(ReadFile(dir_ / ".grid") == grid) << c.size;
+    EXPECT_TRUE(ReadFile(dir_ / ".other") == grid) << c.size;
+    EXPECT_EQ(ReadFile(dir_ / ".files"), "dem.grd\nother.grd\n") << c.size;
+    for (const char* name : {"disk", ".status", ".err", ".grid", ".other", ".files"}) {
+      std::filesystem::remove(dir_ / name);
     }
   }
 }
@@ -578,6 +644,98 @@ TEST_F(CliTest, AnInterruptedConversionLeavesNoFileAndEndsByItsSignal) {
     ::close(fifo);
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << signal << " " << status;
     EXPECT_EQ(FilesInFolder(), 2) << signal;
+  }
+}
+
+// A grid written over its own image destroys the user's data; with a hard
+// link it even overwrites the image while reading it.
+TEST_F(CliTest, AnOutputThatIsTheImageOrItsHeaderIsRefusedWithNothingTouched) {
+  struct TLink {
+    const char* name;
+    const char* file;
+    bool symbolic;
+  };
+  const struct {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::vector<TLink> links;
+    const char* prefix;
+    const char* err;
+  } cases[] = {
+      {"the image",
+       {"-o", "dem.img", "dem.doc"},
+       {},
+       "",
+       "Nothing converted: the grid dem.img would overwrite the image file dem.img.\n"},
+      {"the header",
+       {"-o", "dem.doc", "dem.img"},
+       {},
+       "",
+       "Nothing converted: the grid dem.doc would overwrite the header file dem.doc.\n"},
+      {"a symbolic link to the image",
+       {"-o", "link.grd", "dem"},
+       {{"link.grd", "dem.img", true}},
+       "",
+       "Nothing converted: the grid link.grd would overwrite the image file dem.img.\n"},
+      {"a link to a symbolic link to the header",
+       {"-o", "link.grd", "dem"},
+       {{"mid.grd", "dem.doc", true}, {"link.grd", "mid.grd", true}},
+       "",
+       "Nothing converted: the grid link.grd would overwrite the header file dem.doc.\n"},
+      {"a hard link to the image",
+       {"-o", "hard.grd", "dem"},
+       {{"hard.grd", "dem.img", false}},
+       "",
+       "Nothing converted: the grid hard.grd would overwrite the image file dem.img.\n"},
+      {"a hard link to the header",
+       {"-o", "hard.grd", "dem"},
+       {{"hard.grd", "dem.doc", false}},
+       "",
+       "Nothing converted: the grid hard.grd would overwrite the header file dem.doc.\n"},
+      {"the grid beside the image, hard-linked to it",
+       {"dem"},
+       {{"dem.grd", "dem.img", false}},
+       "",
+       "Nothing converted: the grid dem.grd would overwrite the image file dem.img.\n"},
+      {"the newer layout's image",
+       {"-o", "dem.rst", "dem.rdc"},
+       {},
+       "",
+       "Nothing converted: the grid dem.rst would overwrite the image file dem.rst.\n"},
+      {"a symbolic link to the newer layout's header",
+       {"-o", "link.grd", "dem.rst"},
+       {{"link.grd", "dem.rdc", true}},
+       "",
+       "Nothing converted: the grid link.grd would overwrite the header file dem.rdc.\n"},
+      {"standard output appending to the image",
+       {"-o", "-", "dem"},
+       {},
+       "sh -c 'exec \"$0\" \"$@\" >>dem.img'",
+       "Nothing converted: standard output would overwrite the image file dem.img.\n"},
+  };
+  for (const auto& c : cases) {
+    WriteSmallImage();
+    WriteSmallRaster();
+    for (const TLink& link : c.links) {
+      if (link.symbolic) {
+        std::filesystem::create_symlink(link.file, dir_ / link.name);
+      } else {
+        std::filesystem::create_hard_link(dir_ / link.file, dir_ / link.name);
+      }
+    }
+    const std::ptrdiff_t files = FilesInFolder();
+    const TRun run = Run(c.arguments, c.prefix);
+    EXPECT_EQ(run.status, 1) << c.name;
+    EXPECT_EQ(run.out, "") << c.name;
+    EXPECT_EQ(run.err, c.err) << c.name;
+    EXPECT_EQ(ReadFile(dir_ / "dem.doc"), TDocFile().Text()) << c.name;
+    EXPECT_EQ(ReadFile(dir_ / "dem.rdc"), TRdcFile().Text()) << c.name;
+    for (const char* image : {"dem.img", "dem.rst"}) {
+      EXPECT_EQ(ReadFile(dir_ / image), "\x0a\x14\x1e\x28\x32\x3c") << c.name << " " << image;
+    }
+    EXPECT_EQ(FilesInFolder(), files) << c.name;
+    std::filesystem::remove_all(dir_.Path());
+    std::filesystem::create_directory(dir_.Path());
   }
 }
 

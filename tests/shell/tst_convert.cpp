@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTest>
+#include <filesystem>
+#include <string>
 
 #include "engine/base/conversion_job.h"
 #include "shell/main_form.h"
@@ -199,6 +201,19 @@ class TestConvert : public QObject {
     QCOMPARE(chosen.boxes.Boxes()[0].Icon, corvamap::BoxIcon::Stop);
     QVERIFY(!QFile::exists(chosen.Grid()));
     QCOMPARE(chosen.form.Job().Contract, 2);
+  }
+
+  // Written over, the image would be read while it turns into the grid.
+  void aGridHardLinkedToTheImageIsRefused() {
+    TChosenImage chosen;
+    const std::string image = chosen.folder.FilePath("dem.img").toStdString();
+    std::filesystem::create_hard_link(image, chosen.Grid().toStdString());
+    const std::string before = corvamap::testing::ReadFile(image);
+    Click(chosen.form, "BitBtn1");
+    QCOMPARE(chosen.boxes.Texts(), QStringList({"Nothing converted: the grid " + chosen.Grid() +
+                                                " would overwrite the image file " +
+                                                QString::fromStdString(image) + "."}));
+    QCOMPARE(corvamap::testing::ReadFile(image), before);
   }
 
   void convertTwiceRewritesWithoutAsking() {

@@ -1,7 +1,10 @@
 // Choosing the input and the output, and the contraction factor.
+#include <QFile>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
+#include <string>
 #include <utility>
 
 #include "engine/base/conversion_job.h"
@@ -188,6 +191,76 @@ class TestWindowHandlers : public QObject {
     QCOMPARE(Shown(form), QStringList({"dem", label, "3", "2", "0", "255"}));
     QCOMPARE(JobOutput(form), chosen);
     QCOMPARE(JobInput(form), folder.FilePath("dem"));
+  }
+
+  // A grid chosen over the image or its header would destroy it: the box
+  // comes at once, and the grid's name and format stay as they were.
+  void saveDialogRefusesTheImageAndItsHeader_data() {
+    QTest::addColumn<QString>("image");   // chosen in the open dialog
+    QTest::addColumn<QString>("output");  // chosen in the save dialog
+    QTest::addColumn<QString>("link");    // "symbolic" or "hard" link from output to file
+    QTest::addColumn<QString>("file");    // the input file the output is
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("the image") << "dem.img"
+                               << "dem.img"
+                               << ""
+                               << "dem.img"
+                               << "image";
+    QTest::newRow("the header") << "dem.img"
+                                << "dem.doc"
+                                << ""
+                                << "dem.doc"
+                                << "header";
+    QTest::newRow("a symbolic link to the image") << "dem.doc"
+                                                  << "link.grd"
+                                                  << "symbolic"
+                                                  << "dem.img"
+                                                  << "image";
+    QTest::newRow("a hard link to the header") << "dem.img"
+                                               << "hard.grd"
+                                               << "hard"
+                                               << "dem.doc"
+                                               << "header";
+    QTest::newRow("the newer layout's image") << "dem.rdc"
+                                              << "dem.rst"
+                                              << ""
+                                              << "dem.rst"
+                                              << "image";
+  }
+
+  void saveDialogRefusesTheImageAndItsHeader() {
+    QFETCH(QString, image);
+    QFETCH(QString, output);
+    QFETCH(QString, link);
+    QFETCH(QString, file);
+    QFETCH(QString, kind);
+    TImageFolder folder;
+    folder.AddByteImage("dem", 3, 2);
+    const std::string raster = "\x0a\x14\x1e\x28\x32\x3c";
+    corvamap::testing::WriteFile(folder.FilePath("dem.rdc").toStdString(),
+                                 corvamap::testing::TRdcFile().Text());
+    corvamap::testing::WriteFile(folder.FilePath("dem.rst").toStdString(), raster);
+    const std::string target = folder.FilePath(file).toStdString();
+    const std::string linked = folder.FilePath(output).toStdString();
+    if (link == "symbolic") std::filesystem::create_symlink(target, linked);
+    if (link == "hard") std::filesystem::create_hard_link(target, linked);
+    const std::string before = corvamap::testing::ReadFile(target);
+    TQtBoxRecorder boxes;
+    TDialogScript dialogs;
+    dialogs.Choose(folder.FilePath(image));
+    dialogs.Choose(folder.FilePath(output), kOutputFilters[2]);
+    TForm1 form;
+    Click(form, "SpeedButton1");
+    Click(form, "SpeedButton2");
+    QCOMPARE(boxes.Texts(), QStringList({"Nothing converted: the grid " + folder.FilePath(output) +
+                                         " would overwrite the " + kind + " file " +
+                                         folder.FilePath(file) + "."}));
+    QCOMPARE(boxes.Boxes()[0].Icon, corvamap::BoxIcon::Stop);
+    QCOMPARE(JobOutput(form), folder.FilePath("dem.grd"));
+    QCOMPARE(ControlText(form, "Label2"), QStringLiteral("dem.grd"));
+    QCOMPARE(form.Job().GridFormat, corvamap::gfAscii);
+    QCOMPARE(corvamap::testing::ReadFile(target), before);
+    QVERIFY(!QFile::exists(folder.FilePath("dem.grd")));
   }
 
   // The filter decides the format of the conversions that follow, until

@@ -1,14 +1,17 @@
 #include "engine/writing/temporary_file.h"
 
 #include <gtest/gtest.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/writing/interrupt_cleanup.h"
@@ -104,6 +107,59 @@ TEST(TemporaryFile, AnInterruptRemovesTheNamedFileAndStillEndsTheProcess) {
       EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal) << c.signal;
       EXPECT_TRUE(Names(dir).empty()) << c.signal;
     }
+  }
+}
+
+// In a child process: a thread holds the signals with a named file armed
+// while the main thread, waiting in sigsuspend, takes the signal. The main
+// thread must go on; the process ends by the signal when the hold ends,
+// and the cleanup removes the file.
+TEST(TemporaryFile, ASignalTakenByAnotherThreadDuringAHoldWaitsForItsEnd) {
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    TTempDir dir;
+    int report[2];
+    ASSERT_EQ(::pipe(report), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::close(report[0]);
+      std::signal(signal, SIG_DFL);
+      InstallInterruptCleanup();
+      sigset_t only;
+      sigemptyset(&only);
+      sigaddset(&only, signal);
+      ::pthread_sigmask(SIG_BLOCK, &only, nullptr);  // until sigsuspend takes it
+      const pthread_t mainThread = ::pthread_self();
+      std::atomic<bool> mainWentOn{false};
+      std::thread holder([&] {
+        ::pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+        TTemporaryFile file;
+        if (!file.Open(dir.Path(), 0644, TNaming::Named)) ::_exit(2);
+        const TInterruptsHeld held;
+        ::pthread_kill(mainThread, signal);
+        for (int wait = 0; !mainWentOn && wait < 10000; ++wait) ::usleep(1000);
+        if (mainWentOn) {
+          [[maybe_unused]] const ssize_t written = ::write(report[1], "on", 2);
+        }
+      });
+      sigset_t waiting;
+      ::pthread_sigmask(SIG_SETMASK, nullptr, &waiting);
+      sigdelset(&waiting, signal);
+      ::sigsuspend(&waiting);
+      mainWentOn = true;
+      ::pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+      holder.join();
+      ::_exit(0);
+    }
+    ::close(report[1]);
+    char seen[2] = {};
+    const ssize_t got = ::read(report[0], seen, sizeof seen);
+    ::close(report[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_EQ(std::string(seen, got > 0 ? static_cast<std::size_t>(got) : 0), "on") << signal;
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << signal << " " << status;
+    EXPECT_TRUE(Names(dir).empty()) << signal;
   }
 }
 
