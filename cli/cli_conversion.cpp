@@ -9,6 +9,7 @@
 #include "engine/base/errors.h"
 #include "engine/front/batch_dispatch.h"
 #include "engine/front/grid_conversion.h"
+#include "engine/reading/rdc_reader.h"
 
 namespace corvamap {
 
@@ -58,7 +59,9 @@ void RunCliConversion(const TCliOptions& options) {
   // A reader that has gone away is a failed write (exit 1), not a signal.
   if (job.OutputToStdout) std::signal(SIGPIPE, SIG_IGN);
   ReadImageHeaderOrStop(job);
-  if (options.blank.given) {
+  if (options.blank.headerFlag) {
+    if (job.Layout == ilDocImg) job.BlankValue = ReadDocFlag(job);
+  } else if (options.blank.given) {
     if (options.blank.value) CheckBlankFitsCells(job, *options.blank.value);
     job.BlankValue = options.blank.value;
   }

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <charconv>
 #include <iterator>
+#include <limits>
 #include <string_view>
 
 #include "engine/base/errors.h"
 #include "engine/numbers/locale_float.h"
+#include "engine/numbers/not_a_number.h"
 
 namespace corvamap {
 
@@ -37,10 +39,12 @@ TGridFormat FormatFrom(const std::string& text) {
 // follow it.
 TBlankChoice BlankFrom(const std::string& text) {
   if (text == "none") return {true, std::nullopt};
+  if (text == "flag") return {true, std::nullopt, true};
+  if (NamesNotANumber(text)) return {true, std::numeric_limits<double>::quiet_NaN()};
   try {
     return {true, StoreDouble(ParsePointFloat(text))};
   } catch (const Exception&) {
-    throw TUsageError("--blank: '" + text + "' is not a number or none");
+    throw TUsageError("--blank: '" + text + "' is not a number, nan, flag or none");
   }
 }
 
@@ -60,7 +64,8 @@ constexpr TOptionSpec kOptions[] = {
     {'f', "format", "FORMAT", "ascii (default), surfer6 or surfer7 (binary grids)",
      [](TCliOptions& o, const std::string& v) { o.format = FormatFrom(v); }},
     {'b', "blank", "VALUE",
-     "cells equal to VALUE become blank (1.70141e38), not the .rdc flag; none: no blanks",
+     "cells equal to VALUE (or nan) become blank (1.70141e38), not the .rdc flag;\n"
+     "                          flag: the header's flag, .doc too; none: no blanks",
      [](TCliOptions& o, const std::string& v) { o.blank = BlankFrom(v); }},
     {0, "cell-centers", nullptr, "limits at the centres of the outer cells, not their edges",
      [](TCliOptions& o, const std::string&) { o.cellCenters = true; }},

@@ -18,10 +18,11 @@ class TUsageError : public std::runtime_error {
 };
 
 // What --blank asked for: nothing (the header's choice stands), no blanks,
-// or the cells equal to a value.
+// the cells equal to a value, or those equal to the header's flag value.
 struct TBlankChoice {
   bool given = false;
-  std::optional<double> value;  // empty with given: "none"
+  std::optional<double> value;  // empty with given: "none" or "flag"
+  bool headerFlag = false;      // "flag": the flag lines of either header
 };
 
 struct TCliOptions {

@@ -12,6 +12,7 @@
 #include "engine/base/in_out_result.h"
 #include "engine/base/message_box.h"
 #include "engine/numbers/not_a_number.h"
+#include "engine/reading/doc_reader.h"
 #include "engine/reading/lower_case.h"
 #include "engine/reading/number_tokens.h"
 #include "engine/reading/rdc_fields.h"
@@ -140,10 +141,13 @@ bool ReadBigEndian(const THeader& header) {
 }
 
 // A defined flag whose value cannot be read blanks nothing; the warning
-// says so, as the cells it meant come out as values.
-std::optional<double> ReadFlag(const THeader& header) {
+// says so, as the cells it meant come out as values. Without a definition
+// line the flag counts only when `definitionNeeded` is false.
+std::optional<double> ReadFlag(const THeader& header, bool definitionNeeded) {
   const std::string* definition = header.Fields().Find(TRdcLabel::FlagDefinition);
-  if (definition == nullptr || LowerCase(*definition) == "none") return std::nullopt;
+  if (definition == nullptr ? definitionNeeded : LowerCase(*definition) == "none") {
+    return std::nullopt;
+  }
   const std::string* value = header.Fields().Find(TRdcLabel::FlagValue);
   double flag = 0;
   if (value != nullptr && ConvertFlag(*value, flag)) return flag;
@@ -172,9 +176,19 @@ void ReadRdcFile(TTextFile& file, const std::string& path, TConversionJob& job) 
   read.YMax = ReadReal(header, TRdcLabel::MaxY);
   read.ValueMin = ReadReal(header, TRdcLabel::MinValue);
   read.ValueMax = ReadReal(header, TRdcLabel::MaxValue);
-  read.BlankValue = ReadFlag(header);
+  read.BlankValue = ReadFlag(header, true);
   read.BigEndian = ReadBigEndian(header);
   job = std::move(read);
+}
+
+std::optional<double> ReadDocFlag(const TConversionJob& job) {
+  TTextFile file;
+  OpenDocFile(file, job);
+  const std::string path = job.InputBase + HeaderExtension(ilDocImg);
+  const THeader header(TRdcFields::Read(file), path);
+  file.Close();
+  CheckInOut();
+  return ReadFlag(header, false);
 }
 
 void ReadRdcFile(TConversionJob& job) {

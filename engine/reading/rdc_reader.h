@@ -21,6 +21,12 @@ namespace corvamap {
 // packed binary image raise EConvertError.
 void ReadRdcFile(TConversionJob& job);
 
+// The flag of an old header (.doc), which its writers put in "flag value"
+// and "flag def'n" lines after those read by position: the value, unless
+// the definition says "none". A flag line missing or unreadable shows the
+// warning box and gives none. Raises as ReadDocFile does for the file.
+std::optional<double> ReadDocFlag(const TConversionJob& job);
+
 // The same on a file already open, which is read to its end and closed;
 // `path` names it in the messages. A file kept for many reads keeps its
 // buffer.
