@@ -1,19 +1,16 @@
 #include "engine/front/grid_body.h"
 
 #include <algorithm>
-#include <array>
-#include <cstring>
 #include <limits>
 #include <type_traits>
 #include <vector>
 
 #include "engine/base/cancel.h"
 #include "engine/base/progress.h"
+#include "engine/writing/blank_cell.h"
+#include "engine/writing/cell_writers.h"
 #include "engine/writing/grid_header.h"
-#include "engine/writing/integer_lines.h"
-#include "engine/writing/number_forms.h"
 #include "engine/writing/ordered_blocks.h"
-#include "engine/writing/single_float_form.h"
 
 namespace corvamap {
 
@@ -22,107 +19,6 @@ namespace {
 constexpr std::size_t kBlockBytes = std::size_t{2} << 20;
 // Image cells read at once: bounds memory for wide images.
 constexpr std::int64_t kChunkCells = std::int64_t{1} << 18;
-
-// What a blank cell is written as.
-struct TBlankBytes {
-  std::array<char, 32> bytes;
-  std::size_t length;
-};
-
-// The cell writers: each writes one cell at `out` and returns the end,
-// needing kRoom bytes of room. Small; copied into the loop that uses them.
-
-// The ASCII grid's line of a cell.
-template <typename Cell>
-struct TAsciiCell {
-  static constexpr std::size_t kRoom = TIntegerLines::kSlot;
-  const TIntegerLines& lines =
-      std::is_same_v<Cell, std::uint8_t> ? TIntegerLines::Bytes() : TIntegerLines::Integers();
-  char* operator()(char* out, Cell value) const { return lines.Write(out, value); }
-};
-template <>
-struct TAsciiCell<float> {
-  static constexpr std::size_t kRoom = 32;
-  static_assert(kRoom >= kFloatFormWidth + kLineEnd.size());
-  char* operator()(char* out, float value) const { return WriteSingleFloatLine(out, value); }
-};
-
-// The blanking value in float form, in every ASCII grid.
-TBlankBytes AsciiBlank() {
-  TBlankBytes blank{};
-  blank.length = static_cast<std::size_t>(EndLine(WriteFloatForm(blank.bytes.data(), kBlankValue)) -
-                                          blank.bytes.data());
-  return blank;
-}
-
-// A binary grid's value of a cell, exact for every cell type.
-template <typename Cell, typename Value>
-struct TBinaryCell {
-  static constexpr std::size_t kRoom = sizeof(Value);
-  char* operator()(char* out, Cell cell) const {
-    const auto value = static_cast<Value>(cell);
-    std::memcpy(out, &value, sizeof value);
-    return out + sizeof value;
-  }
-};
-
-template <typename Value>
-TBlankBytes BinaryBlank() {
-  TBlankBytes blank{};
-  const auto value = static_cast<Value>(kBlankValue);
-  std::memcpy(blank.bytes.data(), &value, sizeof value);
-  blank.length = sizeof value;
-  return blank;
-}
-
-// Writes the blank instead of the cells equal to `blank`.
-template <typename Cell, typename Write>
-struct TBlanking {
-  static constexpr std::size_t kRoom = std::max(Write::kRoom, sizeof(TBlankBytes::bytes));
-  Write write;
-  Cell blank;
-  TBlankBytes blankBytes;
-  char* operator()(char* out, Cell value) const {
-    if (value != blank) return write(out, value);
-    std::memcpy(out, blankBytes.bytes.data(), blankBytes.length);
-    return out + blankBytes.length;
-  }
-};
-
-// The blank value as a cell; none when the cells cannot hold it.
-template <typename Cell>
-std::optional<Cell> BlankCell(std::optional<double> blank) {
-  using Limits = std::numeric_limits<Cell>;
-  if (!blank || !(*blank >= static_cast<double>(Limits::lowest()) &&
-                  *blank <= static_cast<double>(Limits::max()))) {
-    return std::nullopt;
-  }
-  const auto cell = static_cast<Cell>(*blank);
-  if (Limits::is_integer && static_cast<double>(cell) != *blank) return std::nullopt;
-  return cell;
-}
-
-template <typename Cell, typename Write, typename Body>
-void WithBlanks(const Write& write, std::optional<Cell> blank, const TBlankBytes& bytes,
-                Body body) {
-  if (blank) return body(TBlanking<Cell, Write>{write, *blank, bytes});
-  body(write);
-}
-
-// Calls body(writer) with the cell writer of the form, chosen once here so
-// the loops that write cells test nothing else.
-template <typename Cell, typename Body>
-void WithCellWriter(const TBodyForm& form, Body body) {
-  const std::optional<Cell> blank = BlankCell<Cell>(form.blank);
-  switch (form.format) {
-    case gfAscii:
-      return WithBlanks(TAsciiCell<Cell>{}, blank, AsciiBlank(), body);
-    case gfSurfer6:
-      return WithBlanks(TBinaryCell<Cell, float>{}, blank, BinaryBlank<float>(), body);
-    case gfSurfer7:
-      return WithBlanks(TBinaryCell<Cell, double>{}, blank, BinaryBlank<double>(), body);
-  }
-}
 
 // The body as a sequence of kept cells in output order, cut into blocks.
 struct TBodyLayout {

@@ -5,6 +5,7 @@
 
 #include "engine/base/conversion_job.h"
 #include "engine/reading/binary_image.h"
+#include "engine/writing/cell_writers.h"
 #include "engine/writing/grid_writer.h"
 
 namespace corvamap {
@@ -15,14 +16,6 @@ struct TGridShape {
   std::int64_t rows;
   std::int64_t contract;
   std::int64_t Cells() const { return columns * rows; }
-};
-
-// How each kept cell is written: the grid's layout, and the image value
-// whose cells become blank (compared as the cell's own type; a value the
-// cells cannot hold matches none).
-struct TBodyForm {
-  TGridFormat format = gfAscii;
-  std::optional<double> blank;
 };
 
 // The range of the values a grid header carries.
