@@ -1,15 +1,11 @@
 #include "engine/front/grid_body.h"
 
 #include <algorithm>
-#include <limits>
 #include <type_traits>
 #include <vector>
 
 #include "engine/base/cancel.h"
 #include "engine/base/progress.h"
-#include "engine/writing/blank_cell.h"
-#include "engine/writing/cell_writers.h"
-#include "engine/writing/grid_header.h"
 #include "engine/writing/ordered_blocks.h"
 
 namespace corvamap {
@@ -144,60 +140,6 @@ void WriteBlocks(const TBodyLayout& layout, std::size_t lineRoom, int workers,
                       });
 }
 
-// The smallest and largest of the cells added, NaN left out.
-template <typename Cell>
-class TCellRange {
- public:
-  void Add(const Cell* cells, std::int64_t count, std::int64_t stride, std::optional<Cell> blank) {
-    if (blank) return AddKept(cells, count, stride, [b = *blank](Cell v) { return v != b; });
-    AddKept(cells, count, stride, [](Cell) { return true; });
-  }
-
-  // The blanking value for both ends when no cell was added.
-  TValueRange Range() const {
-    if (!(low_ <= high_)) return {kBlankValue, kBlankValue};
-    return {static_cast<double>(low_), static_cast<double>(high_)};
-  }
-
- private:
-  using Limits = std::numeric_limits<Cell>;
-
-  // A contiguous run goes through small buffers of cells with the left out
-  // ones replaced by the neutral ends, in loops the compiler vectorizes (a
-  // conditional minimum it does not).
-  template <typename Keep>
-  void AddKept(const Cell* cells, std::int64_t count, std::int64_t stride, Keep keep) {
-    if (stride != 1) {
-      for (std::int64_t k = 0; k < count; ++k) AddEach(cells + k * stride, 1, keep);
-      return;
-    }
-    for (std::int64_t first = 0; first < count; first += kRun) {
-      AddEach(cells + first, std::min(kRun, count - first), keep);
-    }
-  }
-
-  template <typename Keep>
-  void AddEach(const Cell* cells, std::int64_t count, Keep keep) {
-    Cell lows[kRun], highs[kRun];
-    for (std::int64_t k = 0; k < count; ++k) {
-      const bool kept = keep(cells[k]);
-      lows[k] = kept ? cells[k] : kNoLow;
-      highs[k] = kept ? cells[k] : kNoHigh;
-    }
-    Cell low = low_, high = high_;
-    for (std::int64_t k = 0; k < count; ++k) low = std::min(low, lows[k]);
-    for (std::int64_t k = 0; k < count; ++k) high = std::max(high, highs[k]);
-    low_ = low;
-    high_ = high;
-  }
-
-  static constexpr std::int64_t kRun = 256;
-  static constexpr Cell kNoLow = Limits::has_infinity ? Limits::infinity() : Limits::max();
-  static constexpr Cell kNoHigh = Limits::has_infinity ? -Limits::infinity() : Limits::lowest();
-  Cell low_ = kNoLow;
-  Cell high_ = kNoHigh;
-};
-
 // Room that makes a block of the range pass as large as a body block of
 // the shortest lines.
 constexpr std::size_t kRangeRoom = 1;
@@ -252,14 +194,13 @@ template <typename Cell>
 TValueRange KeptBinaryCellRange(const TGridShape& shape, std::optional<double> blank,
                                 const TBinaryImage& image) {
   const TBodyLayout layout(shape, kRangeRoom);
-  const std::optional<Cell> blankCell = BlankCell<Cell>(blank);
   TImageReader<Cell> reader(layout, image);
-  TCellRange<Cell> range;
+  TCellRange<Cell> range(blank);
   for (std::int64_t block = 0; block < layout.Blocks(); ++block) {
     layout.ForEachRowPiece(block, [&](std::int64_t row, std::int64_t first, std::int64_t end) {
       reader.VisitPiece(row, first, end,
                         [&](const Cell* cells, std::int64_t count, std::int64_t stride) {
-                          range.Add(cells, count, stride, blankCell);
+                          range.Add(cells, count, stride);
                         });
     });
   }
@@ -269,12 +210,11 @@ TValueRange KeptBinaryCellRange(const TGridShape& shape, std::optional<double> b
 TValueRange KeptMatrixCellRange(const TGridShape& shape, std::optional<double> blank,
                                 const float* cells) {
   const TBodyLayout layout(shape, kRangeRoom);
-  const std::optional<float> blankCell = BlankCell<float>(blank);
-  TCellRange<float> range;
+  TCellRange<float> range(blank);
   for (std::int64_t block = 0; block < layout.Blocks(); ++block) {
     VisitMatrixBlock(layout, cells, block,
                      [&](const float* kept, std::int64_t count, std::int64_t stride) {
-                       range.Add(kept, count, stride, blankCell);
+                       range.Add(kept, count, stride);
                      });
   }
   return range.Range();

@@ -5,6 +5,7 @@
 
 #include "engine/base/conversion_job.h"
 #include "engine/reading/binary_image.h"
+#include "engine/writing/cell_range.h"
 #include "engine/writing/cell_writers.h"
 #include "engine/writing/grid_writer.h"
 
@@ -16,12 +17,6 @@ struct TGridShape {
   std::int64_t rows;
   std::int64_t contract;
   std::int64_t Cells() const { return columns * rows; }
-};
-
-// The range of the values a grid header carries.
-struct TValueRange {
-  double low;
-  double high;
 };
 
 // Writes the grid body: the kept cells (every contract-th row and column),
