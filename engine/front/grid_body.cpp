@@ -13,8 +13,6 @@ namespace corvamap {
 namespace {
 
 constexpr std::size_t kBlockBytes = std::size_t{2} << 20;
-// Image cells read at once: bounds memory for wide images.
-constexpr std::int64_t kChunkCells = std::int64_t{1} << 18;
 
 // The body as a sequence of kept cells in output order, cut into blocks.
 struct TBodyLayout {
@@ -61,67 +59,11 @@ char* WriteKept(char* out, const Cell* cells, std::int64_t count, std::int64_t s
   return out;
 }
 
-// A worker's reads of a binary image. Without contraction the rows a block
-// needs lie together in the file, so several are read at once; otherwise
-// only the stretch of a row that holds kept cells, a chunk at a time.
-template <typename Cell>
-class TImageReader {
- public:
-  TImageReader(const TBodyLayout& layout, const TBinaryImage& image)
-      : layout_(layout), image_(image) {}
-
-  // Calls visit(cells, count, stride) for the kept cells of a row piece, in
-  // order.
-  template <typename Visit>
-  void VisitPiece(std::int64_t row, std::int64_t firstKept, std::int64_t endKept, Visit visit) {
-    const std::int64_t columns = layout_.shape.columns;
-    if (layout_.shape.contract == 1 && columns <= kChunkCells) {
-      return visit(WindowRow(row) + firstKept, endKept - firstKept, std::int64_t{1});
-    }
-    const std::int64_t contract = layout_.shape.contract;
-    const std::int64_t keptPerChunk = std::max<std::int64_t>(1, kChunkCells / contract);
-    for (std::int64_t kept = firstKept; kept < endKept; kept += keptPerChunk) {
-      const std::int64_t count = std::min(keptPerChunk, endKept - kept);
-      const std::int64_t firstCell = (kept + 1) * contract - 1;  // from 0
-      Read((row - 1) * columns + firstCell, (count - 1) * contract + 1);
-      visit(cells_.data(), count, contract);
-    }
-  }
-
- private:
-  // The row (from 1) out of a window of rows ending at it, read when needed.
-  const Cell* WindowRow(std::int64_t row) {
-    const std::int64_t columns = layout_.shape.columns;
-    if (row < windowFirst_ || row >= windowFirst_ + windowRows_) {
-      windowRows_ = std::min(row, std::max<std::int64_t>(1, kChunkCells / columns));
-      windowFirst_ = row - windowRows_ + 1;
-      Read((windowFirst_ - 1) * columns, windowRows_ * columns);
-    }
-    return cells_.data() + (row - windowFirst_) * columns;
-  }
-
-  void Read(std::int64_t firstCell, std::int64_t count) {
-    cells_.resize(static_cast<std::size_t>(count));
-    image_.ReadAt(firstCell * std::int64_t{sizeof(Cell)}, cells_.data(),
-                  cells_.size() * sizeof(Cell));
-  }
-
-  const TBodyLayout& layout_;
-  const TBinaryImage& image_;
-  std::vector<Cell> cells_;
-  std::int64_t windowFirst_ = 0;
-  std::int64_t windowRows_ = 0;
-};
-
-// Calls visit(cells, count, stride) for the kept cells of a block of an
-// image in memory, in order.
-template <typename Visit>
-void VisitMatrixBlock(const TBodyLayout& layout, const float* cells, std::int64_t block,
-                      Visit visit) {
-  const TGridShape& shape = layout.shape;
+// Calls visit(cells, count, stride) for the kept cells of a block, in order.
+template <typename Reader, typename Visit>
+void VisitBlock(const TBodyLayout& layout, std::int64_t block, Reader& reader, Visit visit) {
   layout.ForEachRowPiece(block, [&](std::int64_t row, std::int64_t first, std::int64_t end) {
-    const float* rowCells = cells + (row - 1) * shape.columns;
-    visit(rowCells + (first + 1) * shape.contract - 1, end - first, shape.contract);
+    reader.VisitPiece(row, first, end, visit);
   });
 }
 
@@ -146,91 +88,54 @@ constexpr std::size_t kRangeRoom = 1;
 
 }  // namespace
 
-template <typename Cell>
-void WriteBinaryBody(const TGridShape& shape, const TBodyForm& form, const TBinaryImage& image,
-                     TGridWriter& grid) {
+template <KeptCellSource Source>
+void WriteGridBody(const Source& cells, const TBodyForm& form, TGridWriter& grid,
+                   double progressFrom) {
+  using Cell = typename Source::TCell;
   WithCellWriter<Cell>(form, [&](const auto& write) {
     using Write = std::decay_t<decltype(write)>;
-    const TBodyLayout layout(shape, Write::kRoom);
+    const TBodyLayout layout(cells.Shape(), Write::kRoom);
     const int workers = BlockWorkerCount();
-    std::vector<TImageReader<Cell>> readers(static_cast<std::size_t>(workers),
-                                            TImageReader<Cell>(layout, image));
+    std::vector<typename Source::TReader> readers(static_cast<std::size_t>(workers),
+                                                  cells.Reader());
     WriteBlocks(
         layout, Write::kRoom, workers,
         [&](std::int64_t block, int worker, char* out) {
-          TImageReader<Cell>& reader = readers[static_cast<std::size_t>(worker)];
-          layout.ForEachRowPiece(
-              block, [&](std::int64_t row, std::int64_t first, std::int64_t end) {
-                reader.VisitPiece(row, first, end,
-                                  [&](const Cell* cells, std::int64_t count, std::int64_t stride) {
-                                    out = WriteKept(out, cells, count, stride, write);
-                                  });
-              });
+          VisitBlock(layout, block, readers[static_cast<std::size_t>(worker)],
+                     [&](const Cell* kept, std::int64_t count, std::int64_t stride) {
+                       out = WriteKept(out, kept, count, stride, write);
+                     });
           return out;
         },
-        grid, 0);
+        grid, progressFrom);
   });
 }
 
-void WriteMatrixBody(const TGridShape& shape, const TBodyForm& form, const float* cells,
-                     TGridWriter& grid) {
-  WithCellWriter<float>(form, [&](const auto& write) {
-    using Write = std::decay_t<decltype(write)>;
-    const TBodyLayout layout(shape, Write::kRoom);
-    WriteBlocks(
-        layout, Write::kRoom, BlockWorkerCount(),
-        [&](std::int64_t block, int, char* out) {
-          VisitMatrixBlock(layout, cells, block,
-                           [&](const float* kept, std::int64_t count, std::int64_t stride) {
-                             out = WriteKept(out, kept, count, stride, write);
-                           });
-          return out;
-        },
-        grid, kAsciiReadShare);
-  });
-}
-
-template <typename Cell>
-TValueRange KeptBinaryCellRange(const TGridShape& shape, std::optional<double> blank,
-                                const TBinaryImage& image) {
-  const TBodyLayout layout(shape, kRangeRoom);
-  TImageReader<Cell> reader(layout, image);
+template <KeptCellSource Source>
+TValueRange KeptCellRange(const Source& cells, std::optional<double> blank) {
+  using Cell = typename Source::TCell;
+  const TBodyLayout layout(cells.Shape(), kRangeRoom);
+  typename Source::TReader reader = cells.Reader();
   TCellRange<Cell> range(blank);
   for (std::int64_t block = 0; block < layout.Blocks(); ++block) {
-    layout.ForEachRowPiece(block, [&](std::int64_t row, std::int64_t first, std::int64_t end) {
-      reader.VisitPiece(row, first, end,
-                        [&](const Cell* cells, std::int64_t count, std::int64_t stride) {
-                          range.Add(cells, count, stride);
-                        });
-    });
+    VisitBlock(layout, block, reader,
+               [&](const Cell* kept, std::int64_t count, std::int64_t stride) {
+                 range.Add(kept, count, stride);
+               });
   }
   return range.Range();
 }
 
-TValueRange KeptMatrixCellRange(const TGridShape& shape, std::optional<double> blank,
-                                const float* cells) {
-  const TBodyLayout layout(shape, kRangeRoom);
-  TCellRange<float> range(blank);
-  for (std::int64_t block = 0; block < layout.Blocks(); ++block) {
-    VisitMatrixBlock(layout, cells, block,
-                     [&](const float* kept, std::int64_t count, std::int64_t stride) {
-                       range.Add(kept, count, stride);
-                     });
-  }
-  return range.Range();
-}
-
-template void WriteBinaryBody<std::uint8_t>(const TGridShape&, const TBodyForm&,
-                                            const TBinaryImage&, TGridWriter&);
-template TValueRange KeptBinaryCellRange<std::uint8_t>(const TGridShape&, std::optional<double>,
-                                                       const TBinaryImage&);
-template void WriteBinaryBody<std::int16_t>(const TGridShape&, const TBodyForm&,
-                                            const TBinaryImage&, TGridWriter&);
-template TValueRange KeptBinaryCellRange<std::int16_t>(const TGridShape&, std::optional<double>,
-                                                       const TBinaryImage&);
-template void WriteBinaryBody<float>(const TGridShape&, const TBodyForm&, const TBinaryImage&,
-                                     TGridWriter&);
-template TValueRange KeptBinaryCellRange<float>(const TGridShape&, std::optional<double>,
-                                                const TBinaryImage&);
+template void WriteGridBody(const TBinaryImageCells<std::uint8_t>&, const TBodyForm&, TGridWriter&,
+                            double);
+template void WriteGridBody(const TBinaryImageCells<std::int16_t>&, const TBodyForm&, TGridWriter&,
+                            double);
+template void WriteGridBody(const TBinaryImageCells<float>&, const TBodyForm&, TGridWriter&,
+                            double);
+template void WriteGridBody(const TMatrixCells<float>&, const TBodyForm&, TGridWriter&, double);
+template TValueRange KeptCellRange(const TBinaryImageCells<std::uint8_t>&, std::optional<double>);
+template TValueRange KeptCellRange(const TBinaryImageCells<std::int16_t>&, std::optional<double>);
+template TValueRange KeptCellRange(const TBinaryImageCells<float>&, std::optional<double>);
+template TValueRange KeptCellRange(const TMatrixCells<float>&, std::optional<double>);
 
 }  // namespace corvamap
