@@ -1,128 +1,18 @@
 #include "engine/front/grid_body.h"
 
 #include <algorithm>
-#include <array>
-#include <cstring>
-#include <limits>
 #include <type_traits>
 #include <vector>
 
 #include "engine/base/cancel.h"
 #include "engine/base/progress.h"
-#include "engine/writing/grid_header.h"
-#include "engine/writing/integer_lines.h"
-#include "engine/writing/number_forms.h"
 #include "engine/writing/ordered_blocks.h"
-#include "engine/writing/single_float_form.h"
 
 namespace corvamap {
 
 namespace {
 
 constexpr std::size_t kBlockBytes = std::size_t{2} << 20;
-// Image cells read at once: bounds memory for wide images.
-constexpr std::int64_t kChunkCells = std::int64_t{1} << 18;
-
-// What a blank cell is written as.
-struct TBlankBytes {
-  std::array<char, 32> bytes;
-  std::size_t length;
-};
-
-// The cell writers: each writes one cell at `out` and returns the end,
-// needing kRoom bytes of room. Small; copied into the loop that uses them.
-
-// The ASCII grid's line of a cell.
-template <typename Cell>
-struct TAsciiCell {
-  static constexpr std::size_t kRoom = TIntegerLines::kSlot;
-  const TIntegerLines& lines =
-      std::is_same_v<Cell, std::uint8_t> ? TIntegerLines::Bytes() : TIntegerLines::Integers();
-  char* operator()(char* out, Cell value) const { return lines.Write(out, value); }
-};
-template <>
-struct TAsciiCell<float> {
-  static constexpr std::size_t kRoom = 32;
-  static_assert(kRoom >= kFloatFormWidth + kLineEnd.size());
-  char* operator()(char* out, float value) const { return WriteSingleFloatLine(out, value); }
-};
-
-// The blanking value in float form, in every ASCII grid.
-TBlankBytes AsciiBlank() {
-  TBlankBytes blank{};
-  blank.length = static_cast<std::size_t>(EndLine(WriteFloatForm(blank.bytes.data(), kBlankValue)) -
-                                          blank.bytes.data());
-  return blank;
-}
-
-// A binary grid's value of a cell, exact for every cell type.
-template <typename Cell, typename Value>
-struct TBinaryCell {
-  static constexpr std::size_t kRoom = sizeof(Value);
-  char* operator()(char* out, Cell cell) const {
-    const auto value = static_cast<Value>(cell);
-    std::memcpy(out, &value, sizeof value);
-    return out + sizeof value;
-  }
-};
-
-template <typename Value>
-TBlankBytes BinaryBlank() {
-  TBlankBytes blank{};
-  const auto value = static_cast<Value>(kBlankValue);
-  std::memcpy(blank.bytes.data(), &value, sizeof value);
-  blank.length = sizeof value;
-  return blank;
-}
-
-// Writes the blank instead of the cells equal to `blank`.
-template <typename Cell, typename Write>
-struct TBlanking {
-  static constexpr std::size_t kRoom = std::max(Write::kRoom, sizeof(TBlankBytes::bytes));
-  Write write;
-  Cell blank;
-  TBlankBytes blankBytes;
-  char* operator()(char* out, Cell value) const {
-    if (value != blank) return write(out, value);
-    std::memcpy(out, blankBytes.bytes.data(), blankBytes.length);
-    return out + blankBytes.length;
-  }
-};
-
-// The blank value as a cell; none when the cells cannot hold it.
-template <typename Cell>
-std::optional<Cell> BlankCell(std::optional<double> blank) {
-  using Limits = std::numeric_limits<Cell>;
-  if (!blank || !(*blank >= static_cast<double>(Limits::lowest()) &&
-                  *blank <= static_cast<double>(Limits::max()))) {
-    return std::nullopt;
-  }
-  const auto cell = static_cast<Cell>(*blank);
-  if (Limits::is_integer && static_cast<double>(cell) != *blank) return std::nullopt;
-  return cell;
-}
-
-template <typename Cell, typename Write, typename Body>
-void WithBlanks(const Write& write, std::optional<Cell> blank, const TBlankBytes& bytes,
-                Body body) {
-  if (blank) return body(TBlanking<Cell, Write>{write, *blank, bytes});
-  body(write);
-}
-
-// Calls body(writer) with the cell writer of the form, chosen once here so
-// the loops that write cells test nothing else.
-template <typename Cell, typename Body>
-void WithCellWriter(const TBodyForm& form, Body body) {
-  const std::optional<Cell> blank = BlankCell<Cell>(form.blank);
-  switch (form.format) {
-    case gfAscii:
-      return WithBlanks(TAsciiCell<Cell>{}, blank, AsciiBlank(), body);
-    case gfSurfer6:
-      return WithBlanks(TBinaryCell<Cell, float>{}, blank, BinaryBlank<float>(), body);
-    case gfSurfer7:
-      return WithBlanks(TBinaryCell<Cell, double>{}, blank, BinaryBlank<double>(), body);
-  }
-}
 
 // The body as a sequence of kept cells in output order, cut into blocks.
 struct TBodyLayout {
@@ -169,67 +59,11 @@ char* WriteKept(char* out, const Cell* cells, std::int64_t count, std::int64_t s
   return out;
 }
 
-// A worker's reads of a binary image. Without contraction the rows a block
-// needs lie together in the file, so several are read at once; otherwise
-// only the stretch of a row that holds kept cells, a chunk at a time.
-template <typename Cell>
-class TImageReader {
- public:
-  TImageReader(const TBodyLayout& layout, const TBinaryImage& image)
-      : layout_(layout), image_(image) {}
-
-  // Calls visit(cells, count, stride) for the kept cells of a row piece, in
-  // order.
-  template <typename Visit>
-  void VisitPiece(std::int64_t row, std::int64_t firstKept, std::int64_t endKept, Visit visit) {
-    const std::int64_t columns = layout_.shape.columns;
-    if (layout_.shape.contract == 1 && columns <= kChunkCells) {
-      return visit(WindowRow(row) + firstKept, endKept - firstKept, std::int64_t{1});
-    }
-    const std::int64_t contract = layout_.shape.contract;
-    const std::int64_t keptPerChunk = std::max<std::int64_t>(1, kChunkCells / contract);
-    for (std::int64_t kept = firstKept; kept < endKept; kept += keptPerChunk) {
-      const std::int64_t count = std::min(keptPerChunk, endKept - kept);
-      const std::int64_t firstCell = (kept + 1) * contract - 1;  // from 0
-      Read((row - 1) * columns + firstCell, (count - 1) * contract + 1);
-      visit(cells_.data(), count, contract);
-    }
-  }
-
- private:
-  // The row (from 1) out of a window of rows ending at it, read when needed.
-  const Cell* WindowRow(std::int64_t row) {
-    const std::int64_t columns = layout_.shape.columns;
-    if (row < windowFirst_ || row >= windowFirst_ + windowRows_) {
-      windowRows_ = std::min(row, std::max<std::int64_t>(1, kChunkCells / columns));
-      windowFirst_ = row - windowRows_ + 1;
-      Read((windowFirst_ - 1) * columns, windowRows_ * columns);
-    }
-    return cells_.data() + (row - windowFirst_) * columns;
-  }
-
-  void Read(std::int64_t firstCell, std::int64_t count) {
-    cells_.resize(static_cast<std::size_t>(count));
-    image_.ReadAt(firstCell * std::int64_t{sizeof(Cell)}, cells_.data(),
-                  cells_.size() * sizeof(Cell));
-  }
-
-  const TBodyLayout& layout_;
-  const TBinaryImage& image_;
-  std::vector<Cell> cells_;
-  std::int64_t windowFirst_ = 0;
-  std::int64_t windowRows_ = 0;
-};
-
-// Calls visit(cells, count, stride) for the kept cells of a block of an
-// image in memory, in order.
-template <typename Visit>
-void VisitMatrixBlock(const TBodyLayout& layout, const float* cells, std::int64_t block,
-                      Visit visit) {
-  const TGridShape& shape = layout.shape;
+// Calls visit(cells, count, stride) for the kept cells of a block, in order.
+template <typename Reader, typename Visit>
+void VisitBlock(const TBodyLayout& layout, std::int64_t block, Reader& reader, Visit visit) {
   layout.ForEachRowPiece(block, [&](std::int64_t row, std::int64_t first, std::int64_t end) {
-    const float* rowCells = cells + (row - 1) * shape.columns;
-    visit(rowCells + (first + 1) * shape.contract - 1, end - first, shape.contract);
+    reader.VisitPiece(row, first, end, visit);
   });
 }
 
@@ -248,153 +82,60 @@ void WriteBlocks(const TBodyLayout& layout, std::size_t lineRoom, int workers,
                       });
 }
 
-// The smallest and largest of the cells added, NaN left out.
-template <typename Cell>
-class TCellRange {
- public:
-  void Add(const Cell* cells, std::int64_t count, std::int64_t stride, std::optional<Cell> blank) {
-    if (blank) return AddKept(cells, count, stride, [b = *blank](Cell v) { return v != b; });
-    AddKept(cells, count, stride, [](Cell) { return true; });
-  }
-
-  // The blanking value for both ends when no cell was added.
-  TValueRange Range() const {
-    if (!(low_ <= high_)) return {kBlankValue, kBlankValue};
-    return {static_cast<double>(low_), static_cast<double>(high_)};
-  }
-
- private:
-  using Limits = std::numeric_limits<Cell>;
-
-  // A contiguous run goes through small buffers of cells with the left out
-  // ones replaced by the neutral ends, in loops the compiler vectorizes (a
-  // conditional minimum it does not).
-  template <typename Keep>
-  void AddKept(const Cell* cells, std::int64_t count, std::int64_t stride, Keep keep) {
-    if (stride != 1) {
-      for (std::int64_t k = 0; k < count; ++k) AddEach(cells + k * stride, 1, keep);
-      return;
-    }
-    for (std::int64_t first = 0; first < count; first += kRun) {
-      AddEach(cells + first, std::min(kRun, count - first), keep);
-    }
-  }
-
-  template <typename Keep>
-  void AddEach(const Cell* cells, std::int64_t count, Keep keep) {
-    Cell lows[kRun], highs[kRun];
-    for (std::int64_t k = 0; k < count; ++k) {
-      const bool kept = keep(cells[k]);
-      lows[k] = kept ? cells[k] : kNoLow;
-      highs[k] = kept ? cells[k] : kNoHigh;
-    }
-    Cell low = low_, high = high_;
-    for (std::int64_t k = 0; k < count; ++k) low = std::min(low, lows[k]);
-    for (std::int64_t k = 0; k < count; ++k) high = std::max(high, highs[k]);
-    low_ = low;
-    high_ = high;
-  }
-
-  static constexpr std::int64_t kRun = 256;
-  static constexpr Cell kNoLow = Limits::has_infinity ? Limits::infinity() : Limits::max();
-  static constexpr Cell kNoHigh = Limits::has_infinity ? -Limits::infinity() : Limits::lowest();
-  Cell low_ = kNoLow;
-  Cell high_ = kNoHigh;
-};
-
 // Room that makes a block of the range pass as large as a body block of
 // the shortest lines.
 constexpr std::size_t kRangeRoom = 1;
 
 }  // namespace
 
-template <typename Cell>
-void WriteBinaryBody(const TGridShape& shape, const TBodyForm& form, const TBinaryImage& image,
-                     TGridWriter& grid) {
+template <KeptCellSource Source>
+void WriteGridBody(const Source& cells, const TBodyForm& form, TGridWriter& grid,
+                   double progressFrom) {
+  using Cell = typename Source::TCell;
   WithCellWriter<Cell>(form, [&](const auto& write) {
     using Write = std::decay_t<decltype(write)>;
-    const TBodyLayout layout(shape, Write::kRoom);
+    const TBodyLayout layout(cells.Shape(), Write::kRoom);
     const int workers = BlockWorkerCount();
-    std::vector<TImageReader<Cell>> readers(static_cast<std::size_t>(workers),
-                                            TImageReader<Cell>(layout, image));
+    std::vector<typename Source::TReader> readers(static_cast<std::size_t>(workers),
+                                                  cells.Reader());
     WriteBlocks(
         layout, Write::kRoom, workers,
         [&](std::int64_t block, int worker, char* out) {
-          TImageReader<Cell>& reader = readers[static_cast<std::size_t>(worker)];
-          layout.ForEachRowPiece(
-              block, [&](std::int64_t row, std::int64_t first, std::int64_t end) {
-                reader.VisitPiece(row, first, end,
-                                  [&](const Cell* cells, std::int64_t count, std::int64_t stride) {
-                                    out = WriteKept(out, cells, count, stride, write);
-                                  });
-              });
-          return out;
-        },
-        grid, 0);
-  });
-}
-
-void WriteMatrixBody(const TGridShape& shape, const TBodyForm& form, const float* cells,
-                     TGridWriter& grid) {
-  WithCellWriter<float>(form, [&](const auto& write) {
-    using Write = std::decay_t<decltype(write)>;
-    const TBodyLayout layout(shape, Write::kRoom);
-    WriteBlocks(
-        layout, Write::kRoom, BlockWorkerCount(),
-        [&](std::int64_t block, int, char* out) {
-          VisitMatrixBlock(layout, cells, block,
-                           [&](const float* kept, std::int64_t count, std::int64_t stride) {
-                             out = WriteKept(out, kept, count, stride, write);
-                           });
-          return out;
-        },
-        grid, kAsciiReadShare);
-  });
-}
-
-template <typename Cell>
-TValueRange KeptBinaryCellRange(const TGridShape& shape, std::optional<double> blank,
-                                const TBinaryImage& image) {
-  const TBodyLayout layout(shape, kRangeRoom);
-  const std::optional<Cell> blankCell = BlankCell<Cell>(blank);
-  TImageReader<Cell> reader(layout, image);
-  TCellRange<Cell> range;
-  for (std::int64_t block = 0; block < layout.Blocks(); ++block) {
-    layout.ForEachRowPiece(block, [&](std::int64_t row, std::int64_t first, std::int64_t end) {
-      reader.VisitPiece(row, first, end,
-                        [&](const Cell* cells, std::int64_t count, std::int64_t stride) {
-                          range.Add(cells, count, stride, blankCell);
-                        });
-    });
-  }
-  return range.Range();
-}
-
-TValueRange KeptMatrixCellRange(const TGridShape& shape, std::optional<double> blank,
-                                const float* cells) {
-  const TBodyLayout layout(shape, kRangeRoom);
-  const std::optional<float> blankCell = BlankCell<float>(blank);
-  TCellRange<float> range;
-  for (std::int64_t block = 0; block < layout.Blocks(); ++block) {
-    VisitMatrixBlock(layout, cells, block,
-                     [&](const float* kept, std::int64_t count, std::int64_t stride) {
-                       range.Add(kept, count, stride, blankCell);
+          VisitBlock(layout, block, readers[static_cast<std::size_t>(worker)],
+                     [&](const Cell* kept, std::int64_t count, std::int64_t stride) {
+                       out = WriteKept(out, kept, count, stride, write);
                      });
+          return out;
+        },
+        grid, progressFrom);
+  });
+}
+
+template <KeptCellSource Source>
+TValueRange KeptCellRange(const Source& cells, std::optional<double> blank) {
+  using Cell = typename Source::TCell;
+  const TBodyLayout layout(cells.Shape(), kRangeRoom);
+  typename Source::TReader reader = cells.Reader();
+  TCellRange<Cell> range(blank);
+  for (std::int64_t block = 0; block < layout.Blocks(); ++block) {
+    VisitBlock(layout, block, reader,
+               [&](const Cell* kept, std::int64_t count, std::int64_t stride) {
+                 range.Add(kept, count, stride);
+               });
   }
   return range.Range();
 }
 
-template void WriteBinaryBody<std::uint8_t>(const TGridShape&, const TBodyForm&,
-                                            const TBinaryImage&, TGridWriter&);
-template TValueRange KeptBinaryCellRange<std::uint8_t>(const TGridShape&, std::optional<double>,
-                                                       const TBinaryImage&);
-template void WriteBinaryBody<std::int16_t>(const TGridShape&, const TBodyForm&,
-                                            const TBinaryImage&, TGridWriter&);
-template TValueRange KeptBinaryCellRange<std::int16_t>(const TGridShape&, std::optional<double>,
-                                                       const TBinaryImage&);
-template void WriteBinaryBody<float>(const TGridShape&, const TBodyForm&, const TBinaryImage&,
-                                     TGridWriter&);
-template TValueRange KeptBinaryCellRange<float>(const TGridShape&, std::optional<double>,
-                                                const TBinaryImage&);
+template void WriteGridBody(const TBinaryImageCells<std::uint8_t>&, const TBodyForm&, TGridWriter&,
+                            double);
+template void WriteGridBody(const TBinaryImageCells<std::int16_t>&, const TBodyForm&, TGridWriter&,
+                            double);
+template void WriteGridBody(const TBinaryImageCells<float>&, const TBodyForm&, TGridWriter&,
+                            double);
+template void WriteGridBody(const TMatrixCells<float>&, const TBodyForm&, TGridWriter&, double);
+template TValueRange KeptCellRange(const TBinaryImageCells<std::uint8_t>&, std::optional<double>);
+template TValueRange KeptCellRange(const TBinaryImageCells<std::int16_t>&, std::optional<double>);
+template TValueRange KeptCellRange(const TBinaryImageCells<float>&, std::optional<double>);
+template TValueRange KeptCellRange(const TMatrixCells<float>&, std::optional<double>);
 
 }  // namespace corvamap

@@ -10,10 +10,16 @@
 #include "engine/base/in_out_result.h"
 #include "engine/base/message_box.h"
 #include "engine/base/output_guard.h"
+#include "engine/base/progress.h"
 #include "engine/front/grid_body.h"
 #include "engine/reading/ascii_cells.h"
 #include "engine/reading/binary_image.h"
+#include "engine/reading/binary_image_cells.h"
+#include "engine/reading/kept_cells.h"
+#include "engine/reading/matrix_cells.h"
 #include "engine/reading/text_file.h"
+#include "engine/writing/cell_range.h"
+#include "engine/writing/cell_writers.h"
 #include "engine/writing/grid_header.h"
 #include "engine/writing/grid_writer.h"
 
@@ -68,17 +74,19 @@ TBodyForm BodyFormOf(const TConversionJob& job) {
   return {job.GridFormat, job.BlankValue};
 }
 
-// The header; with RangeFromCells its value range is that of the kept
-// cells, which `range` finds.
-template <typename FindRange>
-TGridHeader HeaderWithRange(const TConversionJob& job, FindRange range) {
+// The header, its value range that of the kept cells with RangeFromCells,
+// then the body, its progress from `progressFrom`.
+template <KeptCellSource Source>
+void WriteGrid(const TConversionJob& job, const Source& cells, double progressFrom,
+               TGridWriter& grid) {
   TGridHeader header = GridHeaderOf(job);
   if (job.RangeFromCells) {
-    const TValueRange cells = range();
-    header.zLow = cells.low;
-    header.zHigh = cells.high;
+    const TValueRange range = KeptCellRange(cells, job.BlankValue);
+    header.zLow = range.low;
+    header.zHigh = range.high;
   }
-  return header;
+  WriteGridHeader(job.GridFormat, header, grid);
+  WriteGridBody(cells, BodyFormOf(job), grid, progressFrom);
 }
 
 template <typename Cell>
@@ -87,10 +95,7 @@ void ConvertBinary(const TConversionJob& job, TGridFiles& files) {
   if (shape.Cells() > 0) {
     files.binaryImage.RequireRecords(shape.Cells(), std::int64_t{sizeof(Cell)});
   }
-  const TGridHeader header = HeaderWithRange(
-      job, [&] { return KeptBinaryCellRange<Cell>(shape, job.BlankValue, files.binaryImage); });
-  WriteGridHeader(job.GridFormat, header, files.grid);
-  WriteBinaryBody<Cell>(shape, BodyFormOf(job), files.binaryImage, files.grid);
+  WriteGrid(job, TBinaryImageCells<Cell>(shape, files.binaryImage), 0, files.grid);
 }
 
 // Every cell is read before anything is written, as a bad number must stop
@@ -106,10 +111,7 @@ THugeArray<float> AsciiCells(TTextFile& image, const TGridShape& shape) {
 void ConvertAscii(const TConversionJob& job, TGridFiles& files) {
   const TGridShape shape = CheckedShape(job);
   const THugeArray<float> cells = AsciiCells(files.textImage, shape);
-  const TGridHeader header =
-      HeaderWithRange(job, [&] { return KeptMatrixCellRange(shape, job.BlankValue, cells.get()); });
-  WriteGridHeader(job.GridFormat, header, files.grid);
-  WriteMatrixBody(shape, BodyFormOf(job), cells.get(), files.grid);
+  WriteGrid(job, TMatrixCells<float>(shape, cells.get()), kAsciiReadShare, files.grid);
 }
 
 // A grid the layout cannot hold fails before any file is touched.

@@ -825,7 +825,7 @@ TEST_F(CliTest, OptionForms) {
       {"blank not a number",
        {"-b", "x", "dem"},
        2,
-       "corvamap-cli: --blank: 'x' is not a number or none\n",
+       "corvamap-cli: --blank: 'x' is not a number, nan, flag or none\n",
        ""},
       {"blank beyond a byte",
        {"-b", "256", "dem"},

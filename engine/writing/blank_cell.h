@@ -1,0 +1,23 @@
+#pragma once
+
+#include <limits>
+#include <optional>
+
+namespace corvamap {
+
+// The image value whose cells become blank, as a cell of the image's type;
+// none when the cells cannot hold it (beyond their limits, not whole for
+// integer cells, NaN), so that it matches no cell.
+template <typename Cell>
+std::optional<Cell> BlankCell(std::optional<double> blank) {
+  using Limits = std::numeric_limits<Cell>;
+  if (!blank || !(*blank >= static_cast<double>(Limits::lowest()) &&
+                  *blank <= static_cast<double>(Limits::max()))) {
+    return std::nullopt;
+  }
+  const auto cell = static_cast<Cell>(*blank);
+  if (Limits::is_integer && static_cast<double>(cell) != *blank) return std::nullopt;
+  return cell;
+}
+
+}  // namespace corvamap
