@@ -95,7 +95,7 @@ void ConvertBinary(const TConversionJob& job, TGridFiles& files) {
   if (shape.Cells() > 0) {
     files.binaryImage.RequireRecords(shape.Cells(), std::int64_t{sizeof(Cell)});
   }
-  WriteGrid(job, TBinaryImageCells<Cell>(shape, files.binaryImage), 0, files.grid);
+  WriteGrid(job, TBinaryImageCells<Cell>(shape, files.binaryImage, job.BigEndian), 0, files.grid);
 }
 
 // Every cell is read before anything is written, as a bad number must stop

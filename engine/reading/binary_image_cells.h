@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/reading/binary_image.h"
+#include "engine/reading/byte_order.h"
 #include "engine/reading/kept_cells.h"
 
 namespace corvamap {
@@ -20,7 +21,8 @@ class TBinaryImageCells {
   // only the stretch of a row that holds kept cells, a chunk at a time.
   class TReader {
    public:
-    TReader(const TGridShape& shape, const TBinaryImage& image) : shape_(shape), image_(image) {}
+    TReader(const TGridShape& shape, const TBinaryImage& image, bool bigEndian)
+        : shape_(shape), image_(image), bigEndian_(bigEndian) {}
 
     template <typename Visit>
     void VisitPiece(std::int64_t row, std::int64_t firstKept, std::int64_t endKept, Visit visit) {
@@ -57,25 +59,29 @@ class TBinaryImageCells {
       cells_.resize(static_cast<std::size_t>(count));
       image_.ReadAt(firstCell * std::int64_t{sizeof(Cell)}, cells_.data(),
                     cells_.size() * sizeof(Cell));
+      if (bigEndian_) ReverseByteOrder(cells_.data(), cells_.size());
     }
 
     TGridShape shape_;
     const TBinaryImage& image_;
+    bool bigEndian_;
     std::vector<Cell> cells_;
     std::int64_t windowFirst_ = 0;
     std::int64_t windowRows_ = 0;
   };
 
-  // The image must hold the shape's cells (RequireRecords).
-  TBinaryImageCells(const TGridShape& shape, const TBinaryImage& image)
-      : shape_(shape), image_(image) {}
+  // The image must hold the shape's cells (RequireRecords). `bigEndian`:
+  // its cells are stored high byte first.
+  TBinaryImageCells(const TGridShape& shape, const TBinaryImage& image, bool bigEndian = false)
+      : shape_(shape), image_(image), bigEndian_(bigEndian) {}
 
   const TGridShape& Shape() const { return shape_; }
-  TReader Reader() const { return TReader(shape_, image_); }
+  TReader Reader() const { return TReader(shape_, image_, bigEndian_); }
 
  private:
   TGridShape shape_;
   const TBinaryImage& image_;
+  bool bigEndian_;
 };
 
 }  // namespace corvamap

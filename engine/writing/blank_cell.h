@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -7,10 +8,12 @@ namespace corvamap {
 
 // The image value whose cells become blank, as a cell of the image's type;
 // none when the cells cannot hold it (beyond their limits, not whole for
-// integer cells, NaN), so that it matches no cell.
+// integer cells, NaN for integer cells), so that it matches no cell. A NaN
+// blank of float cells stands for every NaN cell.
 template <typename Cell>
 std::optional<Cell> BlankCell(std::optional<double> blank) {
   using Limits = std::numeric_limits<Cell>;
+  if (blank && std::isnan(*blank) && !Limits::is_integer) return Limits::quiet_NaN();
   if (!blank || !(*blank >= static_cast<double>(Limits::lowest()) &&
                   *blank <= static_cast<double>(Limits::max()))) {
     return std::nullopt;

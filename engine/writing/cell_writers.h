@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <type_traits>
 
@@ -92,11 +94,27 @@ struct TBlanking {
   }
 };
 
+// Writes the blank instead of the cells that are not a number.
+template <typename Cell, typename Write>
+struct TNanBlanking {
+  static constexpr std::size_t kRoom = std::max(Write::kRoom, sizeof(TBlankBytes::bytes));
+  Write write;
+  TBlankBytes blankBytes;
+  char* operator()(char* out, Cell value) const {
+    if (!std::isnan(value)) return write(out, value);
+    std::memcpy(out, blankBytes.bytes.data(), blankBytes.length);
+    return out + blankBytes.length;
+  }
+};
+
 template <typename Cell, typename Write, typename Body>
 void WithBlanks(const Write& write, std::optional<Cell> blank, const TBlankBytes& bytes,
                 Body body) {
-  if (blank) return body(TBlanking<Cell, Write>{write, *blank, bytes});
-  body(write);
+  if (!blank) return body(write);
+  if constexpr (!std::numeric_limits<Cell>::is_integer) {
+    if (std::isnan(*blank)) return body(TNanBlanking<Cell, Write>{write, bytes});
+  }
+  body(TBlanking<Cell, Write>{write, *blank, bytes});
 }
 
 // Calls body(writer) with the cell writer of the form, chosen once here so

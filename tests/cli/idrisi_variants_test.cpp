@@ -1,0 +1,220 @@
+// IDRISI files as other tools write them: each variant converts through the
+// real executable to the grid of its plainly written twin.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "cli_run.h"
+#include "test_support.h"
+
+namespace corvamap {
+namespace {
+
+using testing::ReadFile;
+using testing::RunCliIn;
+using testing::TDocFile;
+using testing::TRdcFile;
+using testing::TTempDir;
+using testing::WriteFile;
+
+const std::string kBytes = "\x0a\x14\x1e\x28\x32\x3c";
+constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
+
+template <typename Cell>
+std::string Cells(const std::vector<Cell>& cells, bool bigEndian = false) {
+  std::string bytes;
+  for (Cell cell : cells) {
+    char raw[sizeof(Cell)];
+    std::memcpy(raw, &cell, sizeof cell);
+    if (bigEndian) std::reverse(raw, raw + sizeof raw);
+    bytes.append(raw, sizeof raw);
+  }
+  return bytes;
+}
+
+TRdcFile Header(const std::string& dataType,
+                std::vector<std::pair<std::string, std::string>> set = {}) {
+  TRdcFile rdc;
+  rdc.Set("data type", dataType);
+  for (const auto& [label, value] : set) rdc.Set(label, value);
+  return rdc;
+}
+
+// Each label's line spelled as `spelled`.
+TRdcFile Respelled(TRdcFile rdc,
+                   const std::vector<std::pair<std::string, std::string>>& spellings) {
+  for (auto& [label, value] : rdc.lines) {
+    for (const auto& [plain, spelled] : spellings) {
+      if (label == plain) label = spelled;
+    }
+  }
+  return rdc;
+}
+
+std::string WithEquals(const std::string& text) {
+  std::string out = text;
+  for (std::size_t at = out.find(": "); at != std::string::npos; at = out.find(": ", at)) {
+    out[at] = '=';
+  }
+  return out;
+}
+
+struct TFiles {
+  std::vector<std::pair<std::string, std::string>> files;  // name, content
+  std::vector<std::string> arguments;
+  std::string grid = "dem.grd";
+};
+
+// The grid a set of files converts to, or the failure.
+std::string GridOf(const TFiles& files) {
+  const TTempDir dir;
+  for (const auto& [name, content] : files.files) WriteFile(dir / name, content);
+  const int status = RunCliIn(dir.Path(), files.arguments);
+  if (status != 0) return "exit " + std::to_string(status) + ": " + ReadFile(dir / ".err");
+  return ReadFile(dir / files.grid);
+}
+
+TEST(IdrisiVariantsTest, EachConvertsLikeItsPlainTwin) {
+  const TRdcFile plain = Header("byte");
+  const std::vector<float> reals = {1.5F, kNan, 3, kNan, 5, 6};
+  const std::vector<float> realsFlagged = {1.5F, -9999, 3, -9999, 5, 6};
+  const std::vector<std::int16_t> integers = {-1, 258, -32768, 32767, 0, 513};
+  const TRdcFile real = Header("real", {{"max. value", "6"}});
+  const TRdcFile integer = Header("integer");
+  const TDocFile docReal = [] {
+    TDocFile doc;
+    doc.dataType = "real";
+    return doc;
+  }();
+  // An old header's writers put the flag after the lines read by position.
+  std::string docFlagged = docReal.Text();
+  docFlagged.replace(docFlagged.find("flag value  : none"), 18,
+                     "flag value  : -9999\r\nflag def'n  : missing data");
+  const struct {
+    const char* name;
+    TFiles variant;
+    TFiles twin;
+  } cases[] = {
+      {"filetype without a blank",
+       {{{"dem.rdc", Respelled(plain, {{"file type", "filetype"}}).Text()}, {"dem.rst", kBytes}},
+        {"dem.rst"}},
+       {{{"dem.rdc", plain.Text()}, {"dem.rst", kBytes}}, {"dem.rst"}}},
+      {"labels in other cases and dots",
+       {{{"dem.rdc", Respelled(plain, {{"data type", "Data Type"},
+                                       {"min. X", "MIN.X"},
+                                       {"max. value", "max value"},
+                                       {"ref. system", "ref.System"},
+                                       {"file title", "file Title"}})
+                         .Text()},
+         {"dem.rst", kBytes}},
+        {"dem.rst"}},
+       {{{"dem.rdc", plain.Text()}, {"dem.rst", kBytes}}, {"dem.rst"}}},
+      {"equals signs",
+       {{{"dem.rdc", WithEquals(plain.Text())}, {"dem.rst", kBytes}}, {"dem.rst"}},
+       {{{"dem.rdc", plain.Text()}, {"dem.rst", kBytes}}, {"dem.rst"}}},
+      {"flag def`n and flag Value",
+       {{{"dem.rdc", Respelled(Header("byte", {{"flag value", "20"}, {"flag def'n", "background"}}),
+                               {{"flag def'n", "flag def`n"}, {"flag value", "flag Value"}})
+                         .Text()},
+         {"dem.rst", kBytes}},
+        {"dem.rst"}},
+       {{{"dem.rdc", plain.Text()}, {"dem.rst", kBytes}}, {"-b", "20", "dem.rst"}}},
+      {"flag defnn",
+       {{{"dem.rdc", Respelled(Header("byte", {{"flag value", "20"}, {"flag def'n", "background"}}),
+                               {{"flag def'n", "flag defnn"}, {"pos'n error", "posnn error"}})
+                         .Text()},
+         {"dem.rst", kBytes}},
+        {"dem.rst"}},
+       {{{"dem.rdc", plain.Text()}, {"dem.rst", kBytes}}, {"-b", "20", "dem.rst"}}},
+      {"a nan flag",
+       {{{"dem.rdc",
+          Header("real",
+                 {{"max. value", "6"}, {"flag value", "NaN"}, {"flag def'n", "missing data"}})
+              .Text()},
+         {"dem.rst", Cells(reals)}},
+        {"dem.rst"}},
+       {{{"dem.rdc", real.Text()}, {"dem.rst", Cells(realsFlagged)}}, {"-b", "-9999", "dem.rst"}}},
+      {"-b nan, surfer 7",
+       {{{"dem.rdc", real.Text()}, {"dem.rst", Cells(reals)}},
+        {"-b", "nan", "-f", "surfer7", "dem.rst"}},
+       {{{"dem.rdc", real.Text()}, {"dem.rst", Cells(realsFlagged)}},
+        {"-b", "-9999", "-f", "surfer7", "dem.rst"}}},
+      {"-b nan, old layout, surfer 6",
+       {{{"dem.doc", docReal.Text()}, {"dem.img", Cells(reals)}},
+        {"-b", "nan", "-f", "surfer6", "dem.img"}},
+       {{{"dem.doc", docReal.Text()}, {"dem.img", Cells(realsFlagged)}},
+        {"-b", "-9999", "-f", "surfer6", "dem.img"}}},
+      {"big-endian integers",
+       {{{"dem.rdc", Header("integer", {{"byteorder", "BIG_ENDIAN"}}).Text()},
+         {"dem.rst", Cells(integers, true)}},
+        {"dem.rst"}},
+       {{{"dem.rdc", integer.Text()}, {"dem.rst", Cells(integers)}}, {"dem.rst"}}},
+      {"big-endian reals",
+       {{{"dem.rdc", Header("real", {{"max. value", "6"}, {"byteorder", "big"}}).Text()},
+         {"dem.rst", Cells(realsFlagged, true)}},
+        {"dem.rst"}},
+       {{{"dem.rdc", real.Text()}, {"dem.rst", Cells(realsFlagged)}}, {"dem.rst"}}},
+      {"little-endian said",
+       {{{"dem.rdc", Header("integer", {{"byteorder", "LITTLE_ENDIAN"}}).Text()},
+         {"dem.rst", Cells(integers)}},
+        {"dem.rst"}},
+       {{{"dem.rdc", integer.Text()}, {"dem.rst", Cells(integers)}}, {"dem.rst"}}},
+      {"upper-case names, the image named",
+       {{{"OUTPUT.RDC", plain.Text()}, {"OUTPUT.RST", kBytes}}, {"OUTPUT.RST"}, "OUTPUT.grd"},
+       {{{"dem.rdc", plain.Text()}, {"dem.rst", kBytes}}, {"dem.rst"}}},
+      {"upper-case names, the base named",
+       {{{"OUTPUT.RDC", plain.Text()}, {"OUTPUT.RST", kBytes}}, {"OUTPUT"}, "OUTPUT.grd"},
+       {{{"dem.rdc", plain.Text()}, {"dem.rst", kBytes}}, {"dem.rst"}}},
+      {"old layout in upper case",
+       {{{"DEM.DOC", TDocFile().Text()}, {"DEM.IMG", kBytes}}, {"DEM.DOC"}, "DEM.grd"},
+       {{{"dem.doc", TDocFile().Text()}, {"dem.img", kBytes}}, {"dem.doc"}}},
+      {"mixed case",
+       {{{"Dem.Rdc", plain.Text()}, {"Dem.rst", kBytes}}, {"Dem.Rdc"}, "Dem.grd"},
+       {{{"dem.rdc", plain.Text()}, {"dem.rst", kBytes}}, {"dem.rst"}}},
+      {"-b flag on an old header with flag lines",
+       {{{"dem.doc", docFlagged}, {"dem.img", Cells(realsFlagged)}}, {"-b", "flag", "dem.img"}},
+       {{{"dem.doc", docReal.Text()}, {"dem.img", Cells(realsFlagged)}},
+        {"-b", "-9999", "dem.img"}}},
+      {"-b flag on a newer header",
+       {{{"dem.rdc", Header("byte", {{"flag value", "20"}, {"flag def'n", "background"}}).Text()},
+         {"dem.rst", kBytes}},
+        {"-b", "flag", "dem.rst"}},
+       {{{"dem.rdc", plain.Text()}, {"dem.rst", kBytes}}, {"-b", "20", "dem.rst"}}},
+  };
+  for (const auto& c : cases) {
+    const std::string twin = GridOf(c.twin);
+    ASSERT_EQ(twin.rfind("exit", 0), std::string::npos) << c.name << ": " << twin;
+    EXPECT_EQ(GridOf(c.variant), twin) << c.name;
+  }
+}
+
+TEST(IdrisiVariantsTest, NamesThatCouldMeanTwoFilesStopAndSaySo) {
+  const TTempDir dir;
+  WriteFile(dir / "dem.RDC", TRdcFile().Text());
+  WriteFile(dir / "dem.Rdc", TRdcFile().Text());
+  WriteFile(dir / "dem.rst", kBytes);
+  EXPECT_EQ(RunCliIn(dir.Path(), {"dem.rst"}), 1);
+  EXPECT_EQ(ReadFile(dir / ".err"), "Two files could be meant: dem.RDC and dem.Rdc.\n");
+}
+
+TEST(IdrisiVariantsTest, FlagOnAnOldHeaderWithoutAFlagWarnsAndBlanksNothing) {
+  const TTempDir dir;
+  WriteFile(dir / "dem.doc", TDocFile().Text());
+  WriteFile(dir / "dem.img", kBytes);
+  EXPECT_EQ(RunCliIn(dir.Path(), {"-b", "flag", "dem.doc"}), 0);
+  EXPECT_EQ(ReadFile(dir / ".err"),
+            "The field \"flag value\" of dem.doc cannot be read: \"none\"; no cells are blank.\n");
+  const std::string flagged = ReadFile(dir / "dem.grd");
+  EXPECT_EQ(RunCliIn(dir.Path(), {"dem.doc"}), 0);
+  EXPECT_EQ(flagged, ReadFile(dir / "dem.grd"));
+}
+
+}  // namespace
+}  // namespace corvamap
