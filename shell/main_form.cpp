@@ -36,6 +36,10 @@ constexpr std::array kGridFilters{
     TGridFilter{"Surfer 7 binary grid (*.grd)", gfSurfer7},
 };
 
+// Extensions in any case: DOS and Windows machines leave "DEM.DOC".
+constexpr const char* kImageFilter =
+    "IDRISI (*.[dD][oO][cC] *.[iI][mM][gG] *.[rR][dD][cC] *.[rR][sS][tT])";
+
 QStringList GridFilters() {
   QStringList filters;
   for (const TGridFilter& filter : kGridFilters) filters << QString::fromLatin1(filter.text);
@@ -46,10 +50,8 @@ QStringList GridFilters() {
 
 TForm1::TForm1(const std::vector<std::string>& arguments, QWidget* parent)
     : QWidget(parent),
-      OpenDialog1(
-          TFileDialogKind::Open,
-          {QStringLiteral("IDRISI (*.doc *.img *.rdc *.rst)"), QStringLiteral("All Files (*)")},
-          {}),
+      OpenDialog1(TFileDialogKind::Open,
+                  {QString::fromLatin1(kImageFilter), QStringLiteral("All Files (*)")}, {}),
       SaveDialog1(TFileDialogKind::Save, GridFilters(), QStringLiteral("grd")) {
   CreateControls();
   SetTabOrder();

@@ -23,7 +23,8 @@ using corvamap::testing::TQtBoxRecorder;
 
 namespace {
 
-const QStringList kInputFilters{"IDRISI (*.doc *.img *.rdc *.rst)", "All Files (*)"};
+const QStringList kInputFilters{
+    "IDRISI (*.[dD][oO][cC] *.[iI][mM][gG] *.[rR][dD][cC] *.[rR][sS][tT])", "All Files (*)"};
 const QStringList kOutputFilters{"Surfer ASCII grid (*.grd)", "Surfer 6 binary grid (*.grd)",
                                  "Surfer 7 binary grid (*.grd)"};
 
@@ -73,6 +74,22 @@ class TestWindowHandlers : public QObject {
     QCOMPARE(JobInput(form), folder.FilePath("dem"));
     QCOMPARE(JobOutput(form), folder.FilePath("dem.grd"));
     QCOMPARE(boxes.Texts(), QStringList());
+  }
+
+  void extensionsInAnyCaseAreFound() {
+    TImageFolder folder;
+    folder.AddByteImage("DEM", 3, 2, "-15", "300");
+    QVERIFY(QFile::rename(folder.FilePath("DEM.doc"), folder.FilePath("DEM.DOC")));
+    QVERIFY(QFile::rename(folder.FilePath("DEM.img"), folder.FilePath("DEM.IMG")));
+    TQtBoxRecorder boxes;
+    TDialogScript dialogs;
+    dialogs.Choose(folder.FilePath("DEM.IMG"));
+    TForm1 form;
+    Click(form, "SpeedButton1");
+    QCOMPARE(Shown(form), QStringList({"DEM", "DEM.grd", "3", "2", "-15", "300"}));
+    Click(form, "BitBtn1");
+    QCOMPARE(boxes.Texts(), QStringList());
+    QVERIFY(QFile::exists(folder.FilePath("DEM.grd")));
   }
 
   void anInputOfUnknownTypeShowsTheBoxAndTheWindowGoesOn() {
