@@ -1,8 +1,8 @@
 #include "cli/cli_conversion.h"
 
-#include <cmath>
 #include <csignal>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "engine/base/conversion_job.h"
@@ -10,27 +10,26 @@
 #include "engine/front/batch_dispatch.h"
 #include "engine/front/grid_conversion.h"
 #include "engine/reading/rdc_reader.h"
+#include "engine/writing/blank_cell.h"
 
 namespace corvamap {
 
 namespace {
 
-// Byte and integer cells are compared as themselves: the value must be one.
+// Byte and integer cells are compared as themselves: a value they cannot
+// hold would match no cell, which is surely not what was meant.
+template <typename Cell>
+void CheckCellsHold(double blank, const char* kind) {
+  if (BlankCell<Cell>(blank)) return;
+  using Limits = std::numeric_limits<Cell>;
+  throw TUsageError("--blank: " + std::string(kind) + " images hold whole numbers from " +
+                    std::to_string(Limits::lowest()) + " to " + std::to_string(Limits::max()));
+}
+
 void CheckBlankFitsCells(const TConversionJob& job, double blank) {
-  constexpr struct {
-    TDataType type;
-    double low;
-    double high;
-  } kWholeRanges[] = {{dtByte, 0, 255}, {dtInteger, -32768, 32767}};
   if (job.IsAscii) return;
-  for (const auto& range : kWholeRanges) {
-    if (job.DataType == range.type &&
-        (blank != std::trunc(blank) || blank < range.low || blank > range.high)) {
-      throw TUsageError("--blank: " + std::string(job.DataType == dtByte ? "byte" : "integer") +
-                        " images hold whole numbers from " + std::to_string(int(range.low)) +
-                        " to " + std::to_string(int(range.high)));
-    }
-  }
+  if (job.DataType == dtByte) CheckCellsHold<std::uint8_t>(blank, "byte");
+  if (job.DataType == dtInteger) CheckCellsHold<std::int16_t>(blank, "integer");
 }
 
 std::string SizeText(std::int64_t columns, std::int64_t rows) {
