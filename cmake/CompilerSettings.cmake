@@ -19,6 +19,8 @@ if(CORVAMAP_SANITIZE_THREAD)
     message(FATAL_ERROR "ThreadSanitizer cannot share a build with AddressSanitizer")
   endif()
   target_compile_options(corvamap_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+  # Lets the window tell ThreadSanitizer of orderings made inside Qt.
+  target_compile_definitions(corvamap_options INTERFACE CORVAMAP_THREAD_SANITIZER)
   target_link_options(corvamap_options INTERFACE -fsanitize=thread)
 endif()
 

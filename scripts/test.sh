@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian 12 machine lacks, checks the formatting, then
-# builds and tests Corvamap three times: a release build (whose compile
+# builds and tests Corvamap four times: a release build (whose compile
 # commands clang-tidy then reads), a build with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and the engine and command line with
+# UndefinedBehaviorSanitizer, the engine and command line with
+# ThreadSanitizer, and the window's conversions on a worker thread with
 # ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,7 +12,7 @@ bash scripts/install-deps.sh
 echo "== clang-format =="
 bash scripts/check-format.sh
 
-for preset in release asan tsan; do
+for preset in release asan tsan tsan-qt; do
   echo "== $preset build =="
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$(nproc)"

@@ -17,6 +17,7 @@
 #include "shell/focus_keeper.h"
 #include "shell/input_blocker.h"
 #include "shell/progress_dialog.h"
+#include "shell/thread_hand_off.h"
 
 namespace corvamap {
 
@@ -32,9 +33,18 @@ constexpr auto kBarInterval = 50ms;
 void OnInterfaceThread(const std::function<void()>& action) {
   if (QThread::currentThread() == qApp->thread()) {
     action();
-  } else {
-    QMetaObject::invokeMethod(qApp, action, Qt::BlockingQueuedConnection);
+    return;
   }
+  HandOver(&action);
+  QMetaObject::invokeMethod(
+      qApp,
+      [&action] {
+        TakeOver(&action);
+        action();
+        HandOver(&action);
+      },
+      Qt::BlockingQueuedConnection);
+  TakeOver(&action);
 }
 
 // The dialog of one conversion: shown once the conversion has run for the

@@ -17,6 +17,7 @@
 #include "shell/auto_size_label.h"
 #include "shell/conversion_runner.h"
 #include "shell/help.h"
+#include "shell/main_form_places.h"
 #include "shell/path_text.h"
 #include "shell/screen_fit.h"
 #include "shell/spin_edit.h"
@@ -151,7 +152,7 @@ void TForm1::FitOuterSize() {
   const QSize frame = frameGeometry().size() - size();
   if (frame.isNull()) return;
   outerSizeFitted_ = true;
-  resize(kOuterSize - frame);
+  resize(kWindowOuterSize - frame);
   KeepInsideAvailableArea(this);
 }
 

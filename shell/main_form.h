@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QSize>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -43,13 +42,12 @@ class TForm1 : public QWidget {
   void moveEvent(QMoveEvent* event) override;
 
  private:
-  static constexpr QSize kOuterSize{341, 249};  // frame included
-
   void CreateControls();
   void CreateFilePanel();
   void CreateSizePanel();
   void CreateRangePanel();
   void CreateCommandPanel();
+  void PlaceControls();
   void SetTabOrder();
   void ConnectHandlers();
   void FitOuterSize();

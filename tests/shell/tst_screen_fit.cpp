@@ -7,6 +7,7 @@
 
 #include "shell/help_window.h"
 #include "shell/main_form.h"
+#include "shell/main_form_places.h"
 #include "shell_fixture.h"
 
 using corvamap::TForm1;
@@ -27,7 +28,8 @@ class TestScreenFit : public QObject {
   void initTestCase() {
     QCOMPARE(qgetenv("QT_SCALE_FACTOR"), QByteArray("2"));
     // The designed window would run off this screen.
-    QVERIFY(!AvailableArea().contains(QRect(192, 107, 341, 249)));
+    QVERIFY(
+        !AvailableArea().contains(QRect(corvamap::kWindowPosition, corvamap::kWindowOuterSize)));
   }
 
   void mainWindowStaysOnTheScreen() {
@@ -36,7 +38,7 @@ class TestScreenFit : public QObject {
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QVERIFY(AvailableArea().contains(form.frameGeometry()));
-    QCOMPARE(form.frameGeometry().size(), QSize(341, 249));  // moved, not shrunk
+    QCOMPARE(form.frameGeometry().size(), corvamap::kWindowOuterSize);  // moved, not shrunk
   }
 
   void helpWindowStaysOnTheScreen() {

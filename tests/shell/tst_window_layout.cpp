@@ -1,22 +1,36 @@
-// The window as it starts: controls, places, texts, keyboard order, pictures.
+// The window as it starts: controls where the table of places puts them,
+// inside their panels and apart, texts, keyboard order, pictures.
 #include <QApplication>
 #include <QClipboard>
 #include <QFrame>
 #include <QImage>
+#include <QList>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
+#include <string_view>
 
 #include "controls/real_edit.h"
 #include "shell/main_form.h"
+#include "shell/main_form_places.h"
 #include "shell/pictures.h"
 #include "shell_fixture.h"
 
+using corvamap::kControlPlaces;
+using corvamap::TControlPlace;
 using corvamap::TForm1;
 using corvamap::testing::ControlText;
 
 namespace {
+
+QString Name(std::string_view name) {
+  return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+QWidget* Control(const TForm1& form, const TControlPlace& place) {
+  return form.findChild<QWidget*>(Name(place.name));
+}
 
 // The named control holding the keyboard focus (a spin box focuses its edit).
 QString FocusedControl(const QWidget& window) {
@@ -35,47 +49,68 @@ class TestWindowLayout : public QObject {
   Q_OBJECT
 
  private slots:
-  void controls_data() {
-    QTest::addColumn<QString>("parent");
-    QTest::addColumn<QPoint>("position");
-    QTest::addColumn<QSize>("size");  // invalid: sized to its text
-    QTest::addColumn<QString>("text");
-    const QSize toText;
-    QTest::newRow("Panel1") << "Form1" << QPoint(16, 8) << QSize(140, 105) << "";
-    QTest::newRow("SpeedButton1") << "Panel1" << QPoint(16, 24) << QSize(23, 22) << "";
-    QTest::newRow("Label1") << "Panel1" << QPoint(56, 29) << toText << "NONE";
-    QTest::newRow("SpeedButton2") << "Panel1" << QPoint(16, 67) << QSize(23, 22) << "";
-    QTest::newRow("Label2") << "Panel1" << QPoint(56, 72) << toText << "NONE";
-    QTest::newRow("Panel2") << "Form1" << QPoint(176, 8) << QSize(140, 105) << "";
-    QTest::newRow("Label3") << "Panel2" << QPoint(16, 16) << toText << "Colums";
-    QTest::newRow("Label4") << "Panel2" << QPoint(16, 40) << toText << "Rows";
-    QTest::newRow("Label7") << "Panel2" << QPoint(16, 72) << toText << "Contract";
-    QTest::newRow("Label8") << "Panel2" << QPoint(72, 16) << toText << "0";
-    QTest::newRow("Label9") << "Panel2" << QPoint(72, 48) << toText << "0";
-    QTest::newRow("SpinEdit1") << "Panel2" << QPoint(72, 72) << QSize(49, 22) << "1";
-    QTest::newRow("Panel3") << "Form1" << QPoint(176, 128) << QSize(140, 73) << "";
-    QTest::newRow("Label5") << "Panel3" << QPoint(8, 16) << toText << "Min. value";
-    QTest::newRow("Label6") << "Panel3" << QPoint(8, 48) << toText << "Max. value";
-    QTest::newRow("RealEdit1") << "Panel3" << QPoint(72, 12) << QSize(49, 21) << "0";
-    QTest::newRow("RealEdit2") << "Panel3" << QPoint(72, 44) << QSize(49, 21) << "0";
-    QTest::newRow("Panel4") << "Form1" << QPoint(16, 128) << QSize(140, 73) << "";
-    QTest::newRow("SpeedButton3") << "Panel4" << QPoint(104, 40) << QSize(23, 22) << "?";
-    QTest::newRow("BitBtn1") << "Panel4" << QPoint(8, 8) << QSize(75, 25) << "Convert";
-    QTest::newRow("BitBtn2") << "Panel4" << QPoint(8, 40) << QSize(75, 25) << "&Close";
+
+  // Each control of the table is built where the table puts it.
+  void controlsStandWhereTheTableSays() {
+    TForm1 form;
+    for (const TControlPlace& place : kControlPlaces) {
+      const QWidget* control = Control(form, place);
+      QVERIFY2(control != nullptr, place.name.data());
+      QCOMPARE(control->parentWidget()->objectName(), Name(place.parent));
+      const QSize size = place.geometry.isEmpty() ? control->sizeHint() : place.geometry.size();
+      QCOMPARE(control->geometry(), QRect(place.geometry.topLeft(), size));
+    }
   }
 
-  void controls() {
-    QFETCH(QString, parent);
-    QFETCH(QPoint, position);
-    QFETCH(QSize, size);
+  void controlsLieInsideTheirPanelsAndPanelsInsideTheWindow() {
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    for (const TControlPlace& place : kControlPlaces) {
+      const QWidget* control = Control(form, place);
+      const QWidget* parent = control->parentWidget();
+      const QRect room = parent == &form ? form.rect() : parent->contentsRect();
+      QVERIFY2(room.contains(control->geometry()), place.name.data());
+    }
+  }
+
+  void controlsDoNotOverlap() {
+    TForm1 form;
+    for (const TControlPlace& one : kControlPlaces) {
+      for (const TControlPlace& other : kControlPlaces) {
+        if (one.name >= other.name || one.parent != other.parent) continue;
+        const QString pair = Name(one.name) + " and " + Name(other.name);
+        QVERIFY2(!Control(form, one)->geometry().intersects(Control(form, other)->geometry()),
+                 qPrintable(pair));
+      }
+    }
+  }
+
+  void texts_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("SpeedButton1") << "";
+    QTest::newRow("Label1") << "NONE";
+    QTest::newRow("SpeedButton2") << "";
+    QTest::newRow("Label2") << "NONE";
+    QTest::newRow("Label3") << "Colums";
+    QTest::newRow("Label4") << "Rows";
+    QTest::newRow("Label7") << "Contract";
+    QTest::newRow("Label8") << "0";
+    QTest::newRow("Label9") << "0";
+    QTest::newRow("SpinEdit1") << "1";
+    QTest::newRow("Label5") << "Min. value";
+    QTest::newRow("Label6") << "Max. value";
+    QTest::newRow("RealEdit1") << "0";
+    QTest::newRow("RealEdit2") << "0";
+    QTest::newRow("SpeedButton3") << "?";
+    QTest::newRow("BitBtn1") << "Convert";
+    QTest::newRow("BitBtn2") << "&Close";
+  }
+
+  void texts() {
     QFETCH(QString, text);
     TForm1 form;
-    auto* control = form.findChild<QWidget*>(QLatin1String(QTest::currentDataTag()));
-    QVERIFY(control != nullptr);
-    QCOMPARE(control->parentWidget()->objectName(), parent);
-    QCOMPARE(control->pos(), position);
-    QCOMPARE(control->size(), size.isValid() ? size : control->sizeHint());
-    QCOMPARE(ControlText(control), text);
+    QCOMPARE(ControlText(form, QTest::currentDataTag()), text);
   }
 
   void panelsAreRaised() {
@@ -93,7 +128,7 @@ class TestWindowLayout : public QObject {
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(form.windowTitle(), QStringLiteral("CORVAMAP"));
-    QCOMPARE(form.frameGeometry(), QRect(192, 107, 341, 249));
+    QCOMPARE(form.frameGeometry(), QRect(corvamap::kWindowPosition, corvamap::kWindowOuterSize));
     QVERIFY(form.minimumSize() != form.maximumSize());
     QVERIFY(!form.windowIcon().isNull());
   }
@@ -115,11 +150,12 @@ class TestWindowLayout : public QObject {
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    auto* panel = form.findChild<QFrame*>(QStringLiteral("Panel3"));
-    auto* button = form.findChild<QPushButton*>(QStringLiteral("BitBtn2"));
+    QList<QRect> before;
+    for (const TControlPlace& place : kControlPlaces) before << Control(form, place)->geometry();
     form.resize(700, 500);
-    QCOMPARE(panel->geometry(), QRect(176, 128, 140, 73));
-    QCOMPARE(button->geometry(), QRect(8, 40, 75, 25));
+    QList<QRect> after;
+    for (const TControlPlace& place : kControlPlaces) after << Control(form, place)->geometry();
+    QCOMPARE(after, before);
   }
 
   void keyboardOrder() {

@@ -1,13 +1,21 @@
 #include "engine/base/errors.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <cerrno>
+#include <filesystem>
+#include <string>
 
 #include "engine/base/in_out_result.h"
+#include "engine/reading/open_to_read.h"
+#include "test_support.h"
 
 namespace corvamap {
 namespace {
+
+using testing::TTempDir;
+using testing::WriteFile;
 
 TEST(InOutErrorMessage, KnownCodesHaveTheirTextOthersTheirNumber) {
   const struct {
@@ -41,22 +49,40 @@ TEST(ExceptionReportText, FullStopOnlyAfterACharacterSortingAfterTheDot) {
   for (const auto& c : cases) EXPECT_EQ(ExceptionReportText(c.message), c.report);
 }
 
-TEST(InOutCodeFromErrno, MapsPlatformErrorsToTheEngineCodes) {
+// Real failures rather than the table: what a user meets when an image
+// cannot be opened. A missing file, and the codes of creating and writing,
+// are met by the text file and grid conversion tests.
+TEST(InOutCodeOfAFailedOpen, NamesTheCauseOrKeepsThePlatformNumber) {
+  const TTempDir dir;
+  WriteFile(dir / "dem.doc", "header");
+  std::filesystem::create_symlink(dir / "loop", dir / "loop");
   const struct {
-    int err;
-    FileAccess access;
+    const char* name;
+    std::string path;
     int code;
   } cases[] = {
-      {ENOENT, FileAccess::OpenToRead, 2},  {ENOENT, FileAccess::Create, 3},
-      {ENOTDIR, FileAccess::Create, 3},     {ENAMETOOLONG, FileAccess::OpenToRead, 3},
-      {EINVAL, FileAccess::Create, 3},      {EMFILE, FileAccess::OpenToRead, 4},
-      {ENFILE, FileAccess::Create, 4},      {EACCES, FileAccess::Create, 5},
-      {EPERM, FileAccess::Create, 5},       {EROFS, FileAccess::Create, 5},
-      {EISDIR, FileAccess::Create, 5},      {ETXTBSY, FileAccess::Create, 5},
-      {ENOSPC, FileAccess::ReadWrite, 101}, {EDQUOT, FileAccess::ReadWrite, 101},
-      {EIO, FileAccess::ReadWrite, EIO},
+      {"missing folder", dir / "nothere/dem.doc", kFileNotFound},
+      {"a file taken for a folder", dir / "dem.doc/dem.doc", kInvalidFilename},
+      {"a name too long", dir / std::string(300, 'x'), kInvalidFilename},
+      {"a folder", dir.Path().string(), kAccessDenied},
+      {"a symbolic link to itself", dir / "loop", ELOOP},
   };
-  for (const auto& c : cases) EXPECT_EQ(InOutCodeFromErrno(c.err, c.access), c.code) << c.err;
+  for (const auto& c : cases) {
+    EXPECT_FALSE(OpenToRead(c.path).IsOpen()) << c.name;
+    EXPECT_EQ(IOResult(), c.code) << c.name;
+  }
+}
+
+TEST(InOutCodeOfAFailedOpen, NoDescriptorLeftIsTooManyOpenFiles) {
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+  rlimit none = saved;
+  none.rlim_cur = 0;
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none), 0);
+  const bool opened = OpenToRead("/dev/null").IsOpen();
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &saved), 0);
+  EXPECT_FALSE(opened);
+  EXPECT_EQ(IOResult(), kTooManyOpenFiles);
 }
 
 TEST(PendingInOutCode, FetchingOrCheckingClearsIt) {

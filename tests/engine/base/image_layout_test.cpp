@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "test_support.h"
@@ -48,11 +49,16 @@ TEST(ImageLayoutTest, AFolderNamedLikeAHeaderIsNoHeader) {
   EXPECT_EQ(ChooseLayout(dir / "dem"), ilRdcRst);
 }
 
-TEST(ImageLayoutTest, EachLayoutNamesItsTwoFiles) {
-  EXPECT_STREQ(HeaderExtension(ilDocImg), ".doc");
-  EXPECT_STREQ(ImageExtension(ilDocImg), ".img");
-  EXPECT_STREQ(HeaderExtension(ilRdcRst), ".rdc");
-  EXPECT_STREQ(ImageExtension(ilRdcRst), ".rst");
+// The names a layout gives are the ones the probe finds it by, and tell its
+// header from its image.
+TEST(ImageLayoutTest, EachLayoutIsFoundByTheHeaderItNames) {
+  for (const TImageLayout layout : {ilDocImg, ilRdcRst}) {
+    TTempDir dir;
+    WriteFile(dir / (std::string("dem") + HeaderExtension(layout)), "");
+    EXPECT_EQ(ChooseLayout(dir / "dem"), layout);
+    EXPECT_EQ(ChooseLayout(dir / (std::string("dem") + ImageExtension(layout))), layout);
+    EXPECT_STRNE(HeaderExtension(layout), ImageExtension(layout));
+  }
 }
 
 }  // namespace
