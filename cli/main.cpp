@@ -47,7 +47,7 @@ int UsageError(const corvamap::TUsageError& error) {
 int Convert(const corvamap::TCliOptions& options) {
   corvamap::TProgressLine progress;
   corvamap::SetProgressHook([&](double fraction) { progress.Show(fraction); });
-  corvamap::SetMessageBoxHook([&](const corvamap::MessageBox& box) {
+  corvamap::SetMessageBoxHook([&](const corvamap::TMessageBox& box) {
     progress.Clear();
     std::fprintf(stderr, "%s\n", box.Text.c_str());
   });

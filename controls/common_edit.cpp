@@ -203,7 +203,7 @@ int TCommonEdit::ControlKeyDown(int key) {
 bool TCommonEdit::PasteClipboard() {
   const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
   if (mime == nullptr || !mime->hasText()) {
-    ShowMessageBox({"Information", "No text on the Clipboard", BoxIcon::Information});
+    ShowMessageBox({"Information", "No text on the Clipboard", TBoxIcon::Information});
     return false;
   }
   const QString pasted = mime->text();

@@ -39,10 +39,10 @@ std::vector<std::string> TFuzzFolder::Names() const {
   return names;
 }
 
-std::vector<MessageBox>& RecordedBoxes() {
-  static std::vector<MessageBox> boxes;
+std::vector<TMessageBox>& RecordedBoxes() {
+  static std::vector<TMessageBox> boxes;
   static const bool installed = [] {
-    SetMessageBoxHook([](const MessageBox& box) { boxes.push_back(box); });
+    SetMessageBoxHook([](const TMessageBox& box) { boxes.push_back(box); });
     return true;
   }();
   static_cast<void>(installed);

@@ -29,7 +29,7 @@ class TFuzzFolder {
 
 // Replaces the message box for the whole run by one that records: a box
 // must never wait for a user. Clear it at the start of each input.
-std::vector<MessageBox>& RecordedBoxes();
+std::vector<TMessageBox>& RecordedBoxes();
 
 // Ends the run as a finding: libFuzzer keeps the input that got here.
 [[noreturn]] void Fail(const char* what);

@@ -66,7 +66,7 @@ class TProgressShow {
   void Record(double fraction) { fraction_.store(fraction); }
 
   // A box pauses the wait: the dialog never covers a box.
-  void ShowBox(const MessageBoxHook& show, const MessageBox& box) {
+  void ShowBox(const MessageBoxHook& show, const TMessageBox& box) {
     delay_.stop();
     show(box);
     if (!dialog_.isVisible()) delay_.start();
@@ -89,7 +89,7 @@ class TProgressShow {
 class TWorkerHooks {
  public:
   explicit TWorkerHooks(TProgressShow& show)
-      : boxes_(SetMessageBoxHook([this, &show](const MessageBox& box) {
+      : boxes_(SetMessageBoxHook([this, &show](const TMessageBox& box) {
           OnInterfaceThread([&] { show.ShowBox(boxes_, box); });
         })),
         progress_(SetProgressHook([this, &show](double fraction) {

@@ -8,14 +8,14 @@
 
 namespace corvamap {
 
-QMessageBox::Icon DialogIcon(BoxIcon icon) {
+QMessageBox::Icon DialogIcon(TBoxIcon icon) {
   switch (icon) {
-    case BoxIcon::Information:
+    case TBoxIcon::Information:
       return QMessageBox::Information;
-    case BoxIcon::Warning:
+    case TBoxIcon::Warning:
       return QMessageBox::Warning;
-    case BoxIcon::Error:
-    case BoxIcon::Stop:
+    case TBoxIcon::Error:
+    case TBoxIcon::Stop:
       break;
   }
   return QMessageBox::Critical;
@@ -37,7 +37,7 @@ class TCentredMessageBox : public QMessageBox {
 
 }  // namespace
 
-void ShowDialogMessageBox(const MessageBox& box) {
+void ShowDialogMessageBox(const TMessageBox& box) {
   const TFocusKeeper focus;
   TCentredMessageBox dialog(DialogIcon(box.Icon), QString::fromStdString(box.Caption),
                             QString::fromStdString(box.Text), QMessageBox::Ok,

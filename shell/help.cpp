@@ -33,7 +33,7 @@ void ReportMissingDocument() {
                                   "Cannot show the help: %1 (the help file %2) is in none of "
                                   "these folders:\n%3")
           .arg(DocumentName(), HelpFile(), HelpDirectories().join(QLatin1Char('\n')));
-  ShowMessageBox({kApplicationTitle, text.toStdString(), BoxIcon::Error});
+  ShowMessageBox({kApplicationTitle, text.toStdString(), TBoxIcon::Error});
 }
 
 }  // namespace

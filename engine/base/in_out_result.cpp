@@ -41,10 +41,10 @@ void CheckInOut() {
   if (int code = IOResult(); code != 0) throw EInOutError(code);
 }
 
-int InOutCodeFromErrno(int err, FileAccess access) {
+int InOutCodeFromErrno(int err, TFileAccess access) {
   // A missing file is "not found" when reading; when creating, only the
   // folder can be missing, which makes the name invalid.
-  if (err == ENOENT) return access == FileAccess::OpenToRead ? kFileNotFound : kInvalidFilename;
+  if (err == ENOENT) return access == TFileAccess::OpenToRead ? kFileNotFound : kInvalidFilename;
   for (const auto& [known, code] : kErrnoCodes) {
     if (known == err) return code;
   }

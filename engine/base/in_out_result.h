@@ -14,9 +14,9 @@ int IOResult();
 // Raises EInOutError when a code is pending, clearing it.
 void CheckInOut();
 
-enum class FileAccess { OpenToRead, Create, ReadWrite };
+enum class TFileAccess { OpenToRead, Create, ReadWrite };
 
 // Maps an errno value of a failed call to the engine's I/O code.
-int InOutCodeFromErrno(int err, FileAccess access);
+int InOutCodeFromErrno(int err, TFileAccess access);
 
 }  // namespace corvamap

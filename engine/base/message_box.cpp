@@ -10,7 +10,7 @@ namespace corvamap {
 
 namespace {
 
-void PrintOnStderr(const MessageBox& box) {
+void PrintOnStderr(const TMessageBox& box) {
   std::fputs(box.Text.c_str(), stderr);
   std::fputc('\n', stderr);
   std::fflush(stderr);
@@ -27,16 +27,16 @@ MessageBoxHook SetMessageBoxHook(MessageBoxHook hook) {
   return Hook().Set(std::move(hook));
 }
 
-void ShowMessageBox(const MessageBox& box) {
+void ShowMessageBox(const TMessageBox& box) {
   Hook().Get()(box);
 }
 
 void ShowError(const std::string& message) {
-  ShowMessageBox({"Error", message, BoxIcon::Error});
+  ShowMessageBox({"Error", message, TBoxIcon::Error});
 }
 
 void ShowExceptionReport(const std::string& message) {
-  ShowMessageBox({kApplicationTitle, ExceptionReportText(message), BoxIcon::Stop});
+  ShowMessageBox({kApplicationTitle, ExceptionReportText(message), TBoxIcon::Stop});
 }
 
 }  // namespace corvamap

@@ -5,24 +5,24 @@
 
 namespace corvamap {
 
-enum class BoxIcon { Error, Information, Stop, Warning };
+enum class TBoxIcon { Error, Information, Stop, Warning };
 
 // One modal message box with a single OK button.
-struct MessageBox {
+struct TMessageBox {
   std::string Caption;
   std::string Text;
-  BoxIcon Icon;
+  TBoxIcon Icon;
 };
 
 // Every box of the program goes through one replaceable hook: the command
 // line prints it on stderr, the window shows a dialog, tests record it.
-using MessageBoxHook = std::function<void(const MessageBox&)>;
+using MessageBoxHook = std::function<void(const TMessageBox&)>;
 
 // Installs a hook and returns the one it replaces. An empty hook restores
 // the default, which writes the text as one line on stderr.
 MessageBoxHook SetMessageBoxHook(MessageBoxHook hook);
 
-void ShowMessageBox(const MessageBox& box);
+void ShowMessageBox(const TMessageBox& box);
 
 // The engine's error box: caption "Error", error icon; returns when closed.
 void ShowError(const std::string& message);

@@ -30,8 +30,8 @@ std::size_t EndAfterLastBlank(std::string_view text) {
 }
 
 struct TParsed {
-  std::int64_t count = 0;                         // numbers stored
-  RealTokenResult failure = RealTokenResult::Ok;  // what stopped it, if a bad token did
+  std::int64_t count = 0;                           // numbers stored
+  TRealTokenResult failure = TRealTokenResult::Ok;  // what stopped it, if a bad token did
 };
 
 // The tokens of text that starts at a token and ends at a blank, by the
@@ -43,15 +43,15 @@ TParsed ParseText(std::string_view text, float* out, std::int64_t limit) {
     const std::string_view token = ScanToken(text, at, kRealTokenLength);
     if (token.empty()) break;
     parsed.failure = ConvertRealToken(token, out[parsed.count]);
-    if (parsed.failure != RealTokenResult::Ok) break;
+    if (parsed.failure != TRealTokenResult::Ok) break;
     ++parsed.count;
   }
   return parsed;
 }
 
-void RaiseFailure(RealTokenResult failure) {
-  if (failure == RealTokenResult::Overflow) throw EOverflow();
-  if (failure == RealTokenResult::Invalid) throw EInOutError(kInvalidNumericInput);
+void RaiseFailure(TRealTokenResult failure) {
+  if (failure == TRealTokenResult::Overflow) throw EOverflow();
+  if (failure == TRealTokenResult::Invalid) throw EInOutError(kInvalidNumericInput);
 }
 
 // Reads the numbers of the buffered text up to its last blank; returns

@@ -22,7 +22,7 @@ namespace {
 constexpr std::size_t kHeldGrowth = std::size_t{1} << 20;
 
 [[noreturn]] void RaiseFromErrno() {
-  throw EInOutError(InOutCodeFromErrno(errno, FileAccess::ReadWrite));
+  throw EInOutError(InOutCodeFromErrno(errno, TFileAccess::ReadWrite));
 }
 
 }  // namespace

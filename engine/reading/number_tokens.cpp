@@ -57,7 +57,7 @@ bool ConvertDecimal(std::string_view token, std::int32_t& value) {
 }
 
 // What one pass over a real token finds.
-struct RealParts {
+struct TRealParts {
   bool negative = false;
   std::string_view number;     // the token without a leading "+"
   std::uint64_t mantissa = 0;  // the first significant digits, as an integer
@@ -70,7 +70,7 @@ struct RealParts {
 constexpr int kMantissaDigits = 19;
 constexpr long kExponentCap = 100000;
 
-void AddDigit(RealParts& parts, char c, bool afterPoint, long& leading) {
+void AddDigit(TRealParts& parts, char c, bool afterPoint, long& leading) {
   const int digit = c - '0';
   if (parts.significant == 0 && digit == 0) {
     if (afterPoint) --leading, --parts.exponent;
@@ -87,7 +87,7 @@ void AddDigit(RealParts& parts, char c, bool afterPoint, long& leading) {
   }
 }
 
-bool SplitReal(std::string_view token, RealParts& parts) {
+bool SplitReal(std::string_view token, TRealParts& parts) {
   std::size_t i = 0;
   auto at = [&](std::size_t k) { return k < token.size() ? token[k] : '\0'; };
   parts.negative = at(0) == '-';
@@ -120,14 +120,14 @@ bool SplitReal(std::string_view token, RealParts& parts) {
 // holds exactly: with both exact, one multiplication or division rounds
 // correctly.
 template <typename Real>
-struct ExactRange;
+struct TExactRange;
 template <>
-struct ExactRange<float> {
+struct TExactRange<float> {
   static constexpr int kDigits = 7;
   static constexpr int kPower = 10;
 };
 template <>
-struct ExactRange<double> {
+struct TExactRange<double> {
   static constexpr int kDigits = 15;
   static constexpr int kPower = 22;
 };
@@ -135,7 +135,7 @@ struct ExactRange<double> {
 // 10^0 to 10^kPower: each product along the way is exact in Real.
 template <typename Real>
 constexpr auto kPowersOfTen = [] {
-  std::array<Real, ExactRange<Real>::kPower + 1> powers{};
+  std::array<Real, TExactRange<Real>::kPower + 1> powers{};
   Real power = 1;
   for (Real& entry : powers) {
     entry = power;
@@ -145,9 +145,9 @@ constexpr auto kPowersOfTen = [] {
 }();
 
 template <typename Real>
-bool ConvertExactly(const RealParts& parts, Real& value) {
-  if (parts.truncated || parts.significant > ExactRange<Real>::kDigits) return false;
-  if (parts.exponent < -ExactRange<Real>::kPower || parts.exponent > ExactRange<Real>::kPower)
+bool ConvertExactly(const TRealParts& parts, Real& value) {
+  if (parts.truncated || parts.significant > TExactRange<Real>::kDigits) return false;
+  if (parts.exponent < -TExactRange<Real>::kPower || parts.exponent > TExactRange<Real>::kPower)
     return false;
   const auto mantissa = static_cast<Real>(parts.mantissa);
   const auto& power = kPowersOfTen<Real>[static_cast<std::size_t>(std::abs(parts.exponent))];
@@ -185,24 +185,24 @@ bool ConvertShort(std::string_view token, Real& value) {
 }
 
 template <typename Real>
-RealTokenResult ConvertReal(std::string_view token, Real& value) {
-  if (ConvertShort(token, value)) return RealTokenResult::Ok;
-  RealParts parts;
-  if (!SplitReal(token, parts)) return RealTokenResult::Invalid;
+TRealTokenResult ConvertReal(std::string_view token, Real& value) {
+  if (ConvertShort(token, value)) return TRealTokenResult::Ok;
+  TRealParts parts;
+  if (!SplitReal(token, parts)) return TRealTokenResult::Invalid;
   if (parts.significant == 0) {
     value = parts.negative ? -Real{0} : Real{0};
-    return RealTokenResult::Ok;
+    return TRealTokenResult::Ok;
   }
-  if (ConvertExactly(parts, value)) return RealTokenResult::Ok;
+  if (ConvertExactly(parts, value)) return TRealTokenResult::Ok;
   const char* end = parts.number.data() + parts.number.size();
   const auto [ptr, ec] = std::from_chars(parts.number.data(), end, value);
   if (ec == std::errc::result_out_of_range) {
-    if (parts.decimalMagnitude > 0) return RealTokenResult::Overflow;
+    if (parts.decimalMagnitude > 0) return TRealTokenResult::Overflow;
     value = parts.negative ? -Real{0} : Real{0};
-    return RealTokenResult::Ok;
+    return TRealTokenResult::Ok;
   }
-  if (ec != std::errc() || ptr != end) return RealTokenResult::Invalid;
-  return RealTokenResult::Ok;
+  if (ec != std::errc() || ptr != end) return TRealTokenResult::Invalid;
+  return TRealTokenResult::Ok;
 }
 
 }  // namespace
@@ -214,11 +214,11 @@ bool ConvertIntegerToken(std::string_view token, std::int32_t& value) {
   return ConvertDecimal(token, value);
 }
 
-RealTokenResult ConvertRealToken(std::string_view token, double& value) {
+TRealTokenResult ConvertRealToken(std::string_view token, double& value) {
   return ConvertReal(token, value);
 }
 
-RealTokenResult ConvertRealToken(std::string_view token, float& value) {
+TRealTokenResult ConvertRealToken(std::string_view token, float& value) {
   return ConvertReal(token, value);
 }
 

@@ -13,13 +13,13 @@ inline constexpr std::size_t kRealTokenLength = 64;
 // digits taken as two's complement. False when the token breaks the syntax.
 bool ConvertIntegerToken(std::string_view token, std::int32_t& value);
 
-enum class RealTokenResult { Ok, Invalid, Overflow };
+enum class TRealTokenResult { Ok, Invalid, Overflow };
 
 // Real token: an optional sign, digits, an optional "." and digits (all may
 // be missing: the mantissa is then 0), an optional exponent with at least
 // one digit; "." is always the separator. Converted correctly rounded
 // straight to the field's width; too small a magnitude becomes zero.
-RealTokenResult ConvertRealToken(std::string_view token, double& value);
-RealTokenResult ConvertRealToken(std::string_view token, float& value);
+TRealTokenResult ConvertRealToken(std::string_view token, double& value);
+TRealTokenResult ConvertRealToken(std::string_view token, float& value);
 
 }  // namespace corvamap

@@ -12,12 +12,12 @@ namespace corvamap {
 TFileDescriptor OpenToRead(const std::string& path) {
   TFileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (!fd.IsOpen()) {
-    SetInOutResult(InOutCodeFromErrno(errno, FileAccess::OpenToRead));
+    SetInOutResult(InOutCodeFromErrno(errno, TFileAccess::OpenToRead));
     return fd;
   }
   struct stat info {};
   if (::fstat(fd.Get(), &info) == 0 && S_ISDIR(info.st_mode)) {
-    SetInOutResult(InOutCodeFromErrno(EISDIR, FileAccess::OpenToRead));
+    SetInOutResult(InOutCodeFromErrno(EISDIR, TFileAccess::OpenToRead));
     return {};
   }
   return fd;

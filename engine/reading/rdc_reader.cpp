@@ -105,7 +105,7 @@ Value ReadTypeWord(const THeader& header, TRdcLabel label,
 
 bool ConvertReal(const std::string& value, double& number) {
   const std::string_view token = FirstToken(value);
-  return !token.empty() && ConvertRealToken(token, number) == RealTokenResult::Ok;
+  return !token.empty() && ConvertRealToken(token, number) == TRealTokenResult::Ok;
 }
 
 std::int32_t ReadInteger(const THeader& header, TRdcLabel label) {
@@ -154,7 +154,7 @@ std::optional<double> ReadFlag(const THeader& header, bool definitionNeeded) {
   const std::string problem = value == nullptr
                                   ? header.MissingText(TRdcLabel::FlagValue)
                                   : header.UnreadableText(TRdcLabel::FlagValue, *value);
-  ShowMessageBox({"Warning", problem + "; no cells are blank.", BoxIcon::Warning});
+  ShowMessageBox({"Warning", problem + "; no cells are blank.", TBoxIcon::Warning});
   return std::nullopt;
 }
 

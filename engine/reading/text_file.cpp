@@ -45,7 +45,7 @@ int TTextFile::Refill() {
   const ssize_t got =
       RetryInterrupted([&] { return ::read(fd_.Get(), buffer_.get(), kBufferSize); });
   if (got <= 0) {
-    if (got < 0) SetInOutResult(InOutCodeFromErrno(errno, FileAccess::ReadWrite));
+    if (got < 0) SetInOutResult(InOutCodeFromErrno(errno, TFileAccess::ReadWrite));
     ended_ = true;
     return kEnd;
   }

@@ -51,11 +51,11 @@ Real ReadReal(TTextFile& file) {
   Real value = 0;
   if (token.empty()) return value;
   switch (ConvertRealToken(token, value)) {
-    case RealTokenResult::Ok:
+    case TRealTokenResult::Ok:
       return value;
-    case RealTokenResult::Overflow:
+    case TRealTokenResult::Overflow:
       throw EOverflow();
-    case RealTokenResult::Invalid:
+    case TRealTokenResult::Invalid:
       break;
   }
   SetInOutResult(kInvalidNumericInput);

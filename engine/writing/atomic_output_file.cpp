@@ -25,7 +25,7 @@ constexpr int kMostLinks = 40;
 constexpr mode_t kPrivateMode = 0600;
 
 void RecordErrno() {
-  SetInOutResult(InOutCodeFromErrno(errno, FileAccess::Create));
+  SetInOutResult(InOutCodeFromErrno(errno, TFileAccess::Create));
 }
 
 mode_t DefaultFileMode() {

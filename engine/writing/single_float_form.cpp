@@ -68,12 +68,12 @@ constexpr std::uint64_t kRoundUpFraction =
     static_cast<std::uint64_t>((static_cast<U128>(999) << 64) / 2000);
 
 // A 192-bit unsigned integer, least significant word first.
-struct U192 {
+struct TUint192 {
   std::uint64_t w[3];
 };
 
-constexpr U192 MultiplySmall(const U192& a, std::uint64_t m) {
-  U192 r{};
+constexpr TUint192 MultiplySmall(const TUint192& a, std::uint64_t m) {
+  TUint192 r{};
   U128 carry = 0;
   for (int i = 0; i < 3; ++i) {
     const U128 product = static_cast<U128>(a.w[i]) * m + carry;
@@ -83,21 +83,21 @@ constexpr U192 MultiplySmall(const U192& a, std::uint64_t m) {
   return r;
 }
 
-constexpr std::array<U192, kMaxPowerOfFive + 1> kPowersOfFive = [] {
-  std::array<U192, kMaxPowerOfFive + 1> powers{};
-  powers[0] = U192{{1, 0, 0}};
+constexpr std::array<TUint192, kMaxPowerOfFive + 1> kPowersOfFive = [] {
+  std::array<TUint192, kMaxPowerOfFive + 1> powers{};
+  powers[0] = TUint192{{1, 0, 0}};
   for (std::size_t q = 1; q < powers.size(); ++q) powers[q] = MultiplySmall(powers[q - 1], 5);
   return powers;
 }();
 
-constexpr const U192& PowerOfFive(int q) {
+constexpr const TUint192& PowerOfFive(int q) {
   return kPowersOfFive[static_cast<std::size_t>(q)];
 }
 static_assert(PowerOfFive(kLastPowerIn64Bits).w[1] == 0 &&
               PowerOfFive(kLastPowerIn64Bits + 1).w[1] != 0);
 
 // Bits [s, s + 64) of a, for 0 <= s < 192.
-std::uint64_t BitsFrom(const U192& a, int s) {
+std::uint64_t BitsFrom(const TUint192& a, int s) {
   const int word = s / 64, bit = s % 64;
   std::uint64_t bits = a.w[word] >> bit;
   if (bit != 0 && word < 2) bits |= a.w[word + 1] << (64 - bit);
@@ -124,7 +124,7 @@ TScaled Scale(std::uint64_t m, int e, int p) {
     return {static_cast<std::uint64_t>(n >> s), low << (64 - s)};
   }
   if (p >= 0) {
-    const U192 n = MultiplySmall(PowerOfFive(p), m);
+    const TUint192 n = MultiplySmall(PowerOfFive(p), m);
     const int s = -t;
     const std::uint64_t fraction =
         s >= 64 ? BitsFrom(n, s - 64) : (n.w[0] & ((std::uint64_t{1} << s) - 1)) << (64 - s);

@@ -334,10 +334,10 @@ void CommonEditTest::PasteWithoutTextShowsBox() {
   QCOMPARE(edit.text(), QString("12"));
   QVERIFY(edit.candidates.isEmpty());
   QCOMPARE(boxes_->Boxes().size(), 1u);
-  const MessageBox& box = boxes_->Boxes().front();
+  const TMessageBox& box = boxes_->Boxes().front();
   QCOMPARE(box.Caption, "Information");
   QCOMPARE(box.Text, "No text on the Clipboard");
-  QCOMPARE(box.Icon, BoxIcon::Information);
+  QCOMPARE(box.Icon, TBoxIcon::Information);
 }
 
 void CommonEditTest::BareEditRefusesEveryTypedCharacter_data() {

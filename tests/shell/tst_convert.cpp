@@ -137,7 +137,7 @@ class TestConvert : public QObject {
     QCOMPARE(boxes.Texts(),
              QStringList({"The field \"flag value\" of " + folder.FilePath("dem.rdc") +
                           " cannot be read: \"abc\"; no cells are blank."}));
-    QCOMPARE(boxes.Boxes()[0].Icon, corvamap::BoxIcon::Warning);
+    QCOMPARE(boxes.Boxes()[0].Icon, corvamap::TBoxIcon::Warning);
     Click(form, "BitBtn1");
     QCOMPARE(ReadLines(folder.FilePath("dem.grd")).mid(5),
              QStringList({"40", "50", "60", "10", "20", "30"}));
@@ -187,7 +187,7 @@ class TestConvert : public QObject {
     chosen.form.findChild<QSpinBox*>(QStringLiteral("SpinEdit1"))->setValue(factor);
     Click(chosen.form, "BitBtn1");
     QCOMPARE(chosen.boxes.Texts(), QStringList({message}));
-    QCOMPARE(chosen.boxes.Boxes()[0].Icon, corvamap::BoxIcon::Stop);
+    QCOMPARE(chosen.boxes.Boxes()[0].Icon, corvamap::TBoxIcon::Stop);
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("old grid"));
   }
@@ -198,7 +198,7 @@ class TestConvert : public QObject {
     Edit(chosen.form, "RealEdit2")->setText(QStringLiteral("1e400"));
     Click(chosen.form, "BitBtn1");
     QCOMPARE(chosen.boxes.Texts(), QStringList({"Floating point overflow."}));
-    QCOMPARE(chosen.boxes.Boxes()[0].Icon, corvamap::BoxIcon::Stop);
+    QCOMPARE(chosen.boxes.Boxes()[0].Icon, corvamap::TBoxIcon::Stop);
     QVERIFY(!QFile::exists(chosen.Grid()));
     QCOMPARE(chosen.form.Job().Contract, 2);
   }
@@ -248,7 +248,7 @@ class TestConvert : public QObject {
     Click(form, "BitBtn1");
     QDir::setCurrent(before);
     QCOMPARE(boxes.Texts().value(0), QStringLiteral("inputfile not found"));
-    QCOMPARE(boxes.Boxes().back().Icon, corvamap::BoxIcon::Stop);
+    QCOMPARE(boxes.Boxes().back().Icon, corvamap::TBoxIcon::Stop);
     QCOMPARE(boxes.Boxes().back().Caption, std::string("Corvamap"));
     QCOMPARE(ControlText(form, "Label1"), QStringLiteral("NONE"));
     QCOMPARE(form.Job().Contract, 1);

@@ -17,11 +17,11 @@
 #include "shell/main_form.h"
 #include "shell_fixture.h"
 
-using corvamap::BoxIcon;
+using corvamap::TBoxIcon;
 using corvamap::TFileDialog;
 using corvamap::TFileDialogKind;
 
-Q_DECLARE_METATYPE(corvamap::BoxIcon)
+Q_DECLARE_METATYPE(corvamap::TBoxIcon)
 
 namespace {
 
@@ -74,16 +74,16 @@ class TestDialogHooks : public QObject {
 
  private slots:
   void messageBox_data() {
-    QTest::addColumn<BoxIcon>("icon");
+    QTest::addColumn<TBoxIcon>("icon");
     QTest::addColumn<QMessageBox::Icon>("shown");
-    QTest::newRow("error") << BoxIcon::Error << QMessageBox::Critical;
-    QTest::newRow("stop") << BoxIcon::Stop << QMessageBox::Critical;
-    QTest::newRow("information") << BoxIcon::Information << QMessageBox::Information;
-    QTest::newRow("warning") << BoxIcon::Warning << QMessageBox::Warning;
+    QTest::newRow("error") << TBoxIcon::Error << QMessageBox::Critical;
+    QTest::newRow("stop") << TBoxIcon::Stop << QMessageBox::Critical;
+    QTest::newRow("information") << TBoxIcon::Information << QMessageBox::Information;
+    QTest::newRow("warning") << TBoxIcon::Warning << QMessageBox::Warning;
   }
 
   void messageBox() {
-    QFETCH(BoxIcon, icon);
+    QFETCH(TBoxIcon, icon);
     QFETCH(QMessageBox::Icon, shown);
     QString caption;
     QString text;

@@ -73,7 +73,7 @@ class TestHelp : public QObject {
     TForm1 form;
     Click(form, "SpeedButton3");
     QCOMPARE(boxes.Boxes().size(), 1u);
-    QCOMPARE(boxes.Boxes()[0].Icon, corvamap::BoxIcon::Error);
+    QCOMPARE(boxes.Boxes()[0].Icon, corvamap::TBoxIcon::Error);
     QVERIFY(boxes.Texts()[0].contains(QStringLiteral("Corvamap.hlp")));
     QVERIFY(boxes.Texts()[0].contains(empty.path()));
     QVERIFY(form.findChild<THelpWindow*>() == nullptr);

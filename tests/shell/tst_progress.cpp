@@ -210,7 +210,7 @@ class TestProgress : public QObject {
     std::vector<TSeenBox> seen;
     std::atomic<bool> pastFirst{false};
     corvamap::MessageBoxHook previous =
-        corvamap::SetMessageBoxHook([&](const corvamap::MessageBox& box) {
+        corvamap::SetMessageBoxHook([&](const corvamap::TMessageBox& box) {
           QTest::qWait(50);  // time for a worker that did not wait to go on
           seen.push_back({box.Text, QThread::currentThread() == qApp->thread(), pastFirst.load()});
         });

@@ -91,7 +91,7 @@ class TestStartup : public QObject {
     TQtBoxRecorder recorded;
     TForm1 form(Arguments({"<missing.img>"}, folder));
     QVERIFY(form.BatchOutcome() == Outcome::Failed);
-    QCOMPARE(recorded.Boxes().back().Icon, corvamap::BoxIcon::Stop);
+    QCOMPARE(recorded.Boxes().back().Icon, corvamap::TBoxIcon::Stop);
     QCOMPARE(recorded.Boxes().back().Caption, std::string("Corvamap"));
     for (const auto& [name, text] : {std::pair{"Label1", "NONE"},
                                      {"Label2", "NONE"},

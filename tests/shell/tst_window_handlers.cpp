@@ -272,7 +272,7 @@ class TestWindowHandlers : public QObject {
     QCOMPARE(boxes.Texts(), QStringList({"Nothing converted: the grid " + folder.FilePath(output) +
                                          " would overwrite the " + kind + " file " +
                                          folder.FilePath(file) + "."}));
-    QCOMPARE(boxes.Boxes()[0].Icon, corvamap::BoxIcon::Stop);
+    QCOMPARE(boxes.Boxes()[0].Icon, corvamap::TBoxIcon::Stop);
     QCOMPARE(JobOutput(form), folder.FilePath("dem.grd"));
     QCOMPARE(ControlText(form, "Label2"), QStringLiteral("dem.grd"));
     QCOMPARE(form.Job().GridFormat, corvamap::gfAscii);
@@ -383,8 +383,8 @@ class TestWindowHandlers : public QObject {
     QCOMPARE(JobOutput(form), folder.FilePath("missing.grd"));
     QCOMPARE(boxes.Texts(),
              QStringList({folder.FilePath("missing") + " not found", "I/O error 104."}));
-    QCOMPARE(boxes.Boxes()[0].Icon, corvamap::BoxIcon::Error);
-    QCOMPARE(boxes.Boxes()[1].Icon, corvamap::BoxIcon::Stop);
+    QCOMPARE(boxes.Boxes()[0].Icon, corvamap::TBoxIcon::Error);
+    QCOMPARE(boxes.Boxes()[1].Icon, corvamap::TBoxIcon::Stop);
     QCOMPARE(boxes.Boxes()[1].Caption, std::string("Corvamap"));
     // The window stays usable.
     Click(form, "SpeedButton1");

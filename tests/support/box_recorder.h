@@ -12,12 +12,12 @@ namespace corvamap::testing {
 class TBoxRecorder {
  public:
   TBoxRecorder()
-      : previous_(SetMessageBoxHook([this](const MessageBox& box) { boxes_.push_back(box); })) {}
+      : previous_(SetMessageBoxHook([this](const TMessageBox& box) { boxes_.push_back(box); })) {}
   ~TBoxRecorder() { SetMessageBoxHook(std::move(previous_)); }
   TBoxRecorder(const TBoxRecorder&) = delete;
   TBoxRecorder& operator=(const TBoxRecorder&) = delete;
 
-  const std::vector<MessageBox>& Boxes() const { return boxes_; }
+  const std::vector<TMessageBox>& Boxes() const { return boxes_; }
   std::vector<std::string> Texts() const {
     std::vector<std::string> texts;
     for (const auto& box : boxes_) texts.push_back(box.Text);
@@ -25,7 +25,7 @@ class TBoxRecorder {
   }
 
  private:
-  std::vector<MessageBox> boxes_;
+  std::vector<TMessageBox> boxes_;
   MessageBoxHook previous_;
 };
 

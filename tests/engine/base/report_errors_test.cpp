@@ -33,7 +33,7 @@ TEST(RunReportingErrors, ARaisedErrorEndsTheActionAndIsReportedOnce) {
     ASSERT_EQ(boxes.Boxes().size(), 1u) << c.name;
     EXPECT_EQ(boxes.Boxes()[0].Text, c.report) << c.name;
     EXPECT_EQ(boxes.Boxes()[0].Caption, kApplicationTitle) << c.name;
-    EXPECT_EQ(boxes.Boxes()[0].Icon, BoxIcon::Stop) << c.name;
+    EXPECT_EQ(boxes.Boxes()[0].Icon, TBoxIcon::Stop) << c.name;
   }
 }
 

@@ -53,25 +53,25 @@ TEST(ConvertIntegerToken, DecimalAndHexadecimalForms) {
 TEST(ConvertRealToken, SyntaxAndCorrectRoundingToDouble) {
   const struct {
     const char* token;
-    RealTokenResult result;
+    TRealTokenResult result;
     double value;
   } cases[] = {
-      {"2.5e2", RealTokenResult::Ok, 250},     {".5", RealTokenResult::Ok, 0.5},
-      {"5.", RealTokenResult::Ok, 5},          {".", RealTokenResult::Ok, 0},
-      {"+1.5E+1", RealTokenResult::Ok, 15},    {"-0.1", RealTokenResult::Ok, -0.1},
-      {"1e-400", RealTokenResult::Ok, 0},      {"0.1", RealTokenResult::Ok, 0.1},
-      {"1e400", RealTokenResult::Overflow, 0}, {"-1e400", RealTokenResult::Overflow, 0},
-      {"-", RealTokenResult::Invalid, 0},      {"+", RealTokenResult::Invalid, 0},
-      {"1e", RealTokenResult::Invalid, 0},     {"1e+", RealTokenResult::Invalid, 0},
-      {"1,5", RealTokenResult::Invalid, 0},    {"12m", RealTokenResult::Invalid, 0},
-      {"inf", RealTokenResult::Invalid, 0},    {"nan", RealTokenResult::Invalid, 0},
-      {"0x1p3", RealTokenResult::Invalid, 0},  {"1..2", RealTokenResult::Invalid, 0},
-      {":", RealTokenResult::Invalid, 0},
+      {"2.5e2", TRealTokenResult::Ok, 250},     {".5", TRealTokenResult::Ok, 0.5},
+      {"5.", TRealTokenResult::Ok, 5},          {".", TRealTokenResult::Ok, 0},
+      {"+1.5E+1", TRealTokenResult::Ok, 15},    {"-0.1", TRealTokenResult::Ok, -0.1},
+      {"1e-400", TRealTokenResult::Ok, 0},      {"0.1", TRealTokenResult::Ok, 0.1},
+      {"1e400", TRealTokenResult::Overflow, 0}, {"-1e400", TRealTokenResult::Overflow, 0},
+      {"-", TRealTokenResult::Invalid, 0},      {"+", TRealTokenResult::Invalid, 0},
+      {"1e", TRealTokenResult::Invalid, 0},     {"1e+", TRealTokenResult::Invalid, 0},
+      {"1,5", TRealTokenResult::Invalid, 0},    {"12m", TRealTokenResult::Invalid, 0},
+      {"inf", TRealTokenResult::Invalid, 0},    {"nan", TRealTokenResult::Invalid, 0},
+      {"0x1p3", TRealTokenResult::Invalid, 0},  {"1..2", TRealTokenResult::Invalid, 0},
+      {":", TRealTokenResult::Invalid, 0},
   };
   for (const auto& c : cases) {
     double value = -99;
     EXPECT_EQ(ConvertRealToken(c.token, value), c.result) << c.token;
-    if (c.result == RealTokenResult::Ok) {
+    if (c.result == TRealTokenResult::Ok) {
       EXPECT_EQ(value, c.value) << c.token;
     }
   }
@@ -82,14 +82,14 @@ TEST(ConvertRealToken, GoesStraightToSinglePrecisionWithoutDoubleRounding) {
   // halfway point exactly: only a direct conversion rounds it up.
   const char* nearHalfway = "1.00000005960464477550";
   float value = 0;
-  ASSERT_EQ(ConvertRealToken(nearHalfway, value), RealTokenResult::Ok);
+  ASSERT_EQ(ConvertRealToken(nearHalfway, value), TRealTokenResult::Ok);
   EXPECT_EQ(value, std::nextafter(1.0f, 2.0f));
   EXPECT_NE(static_cast<float>(1.00000005960464477550), value);
 
-  EXPECT_EQ(ConvertRealToken("123456789", value), RealTokenResult::Ok);
+  EXPECT_EQ(ConvertRealToken("123456789", value), TRealTokenResult::Ok);
   EXPECT_EQ(value, 123456792.0f);
-  EXPECT_EQ(ConvertRealToken("1e39", value), RealTokenResult::Overflow);
-  EXPECT_EQ(ConvertRealToken("-1e-50", value), RealTokenResult::Ok);
+  EXPECT_EQ(ConvertRealToken("1e39", value), TRealTokenResult::Overflow);
+  EXPECT_EQ(ConvertRealToken("-1e-50", value), TRealTokenResult::Ok);
   EXPECT_EQ(value, 0.0f);
   EXPECT_TRUE(std::signbit(value));
 }
@@ -113,7 +113,7 @@ void ExpectSameAsFromChars(std::mt19937_64& random) {
       token += static_cast<char>('0' + random() % 10);
     if (form(random) < 2) token += "e" + std::to_string(exponent(random));
     Real fast = 0, general = 0;
-    ASSERT_EQ(ConvertRealToken(token, fast), RealTokenResult::Ok) << token;
+    ASSERT_EQ(ConvertRealToken(token, fast), TRealTokenResult::Ok) << token;
     const char* begin = token.data();
     std::from_chars(begin, begin + token.size(), general);
     using Bits = std::conditional_t<sizeof(Real) == 4, std::uint32_t, std::uint64_t>;

@@ -198,7 +198,7 @@ TEST_F(RdcReaderTest, AFlagValueWithADefinitionBecomesTheBlankValue) {
     } else {
       ASSERT_EQ(boxes.Boxes().size(), 1U) << name;
       EXPECT_EQ(boxes.Boxes()[0].Text, c.warning) << name;
-      EXPECT_EQ(boxes.Boxes()[0].Icon, BoxIcon::Warning) << name;
+      EXPECT_EQ(boxes.Boxes()[0].Icon, TBoxIcon::Warning) << name;
     }
   }
 }
