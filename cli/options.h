@@ -21,20 +21,27 @@ class TUsageError : public std::runtime_error {
 // the cells equal to a value, or those equal to the header's flag value.
 struct TBlankChoice {
   bool given = false;
-  std::optional<double> value;  // empty with given: "none" or "flag"
-  bool headerFlag = false;      // "flag": the flag lines of either header
+  std::optional<double> value{};  // empty with given: "none" or "flag"
+  bool headerFlag = false;        // "flag": the flag lines of either header
+
+  // The same choice: two "nan" are one, though NaN equals no value.
+  bool operator==(const TBlankChoice& other) const;
 };
 
+// Every member has an initializer, so that a designated initializer may
+// name only the fields it sets.
 struct TCliOptions {
   bool help = false;
   bool version = false;
-  bool anyOption = false;              // an option other than --help and --version
-  std::vector<std::string> arguments;  // IMAGE [MIN MAX]
-  std::optional<std::string> output;   // "-": standard output
+  bool anyOption = false;                // an option other than --help and --version
+  std::vector<std::string> arguments{};  // IMAGE [MIN MAX]
+  std::optional<std::string> output{};   // "-": standard output
   std::int32_t contract = 1;
   TGridFormat format = gfAscii;
-  TBlankChoice blank;
+  TBlankChoice blank{};
   bool cellCenters = false;
+
+  bool operator==(const TCliOptions&) const = default;
 };
 
 // Reads the options and the arguments. Options may stand anywhere before

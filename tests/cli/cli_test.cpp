@@ -768,84 +768,39 @@ TEST_F(CliTest, TheDecimalSeparatorComesFromTheLocaleSettings) {
   }
 }
 
+// The parser's forms are read in-process (options_test); these rows prove
+// the exit status and the output of the program around them.
 TEST_F(CliTest, OptionForms) {
+  const std::string usage = Run({"--help"}).out;
   const struct {
     const char* name;
     std::vector<std::string> arguments;
     int status;
-    const char* errStart;  // "": nothing on stderr
-    const char* output;    // the grid written, when the run succeeds
+    std::string err;
+    const char* output;  // the grid written, when the run succeeds
   } cases[] = {
-      {"short output", {"-o", "out.grd", "dem"}, 0, "", "out.grd"},
-      {"long output", {"--output", "out.grd", "dem"}, 0, "", "out.grd"},
-      {"long output with =", {"--output=out.grd", "dem"}, 0, "", "out.grd"},
-      {"short output joined", {"-oout.grd", "dem"}, 0, "", "out.grd"},
-      {"options after the arguments", {"dem", "-5", "100", "-c", "1"}, 0, "", "dem.grd"},
-      {"contract joined", {"-c1", "dem"}, 0, "", "dem.grd"},
-      {"long contract with =", {"--contract=1", "dem"}, 0, "", "dem.grd"},
-      {"format", {"--format=ascii", "dem"}, 0, "", "dem.grd"},
-      {"blank", {"-b", "5", "dem"}, 0, "", "dem.grd"},
-      {"blank none", {"--blank", "none", "dem"}, 0, "", "dem.grd"},
-      {"a value that looks like an option", {"-o", "-c", "dem"}, 0, "", "-c"},
-      {"after -- everything is an argument", {"--", "-dem"}, 0, "", "-dem.grd"},
-      {"unknown short option", {"-x", "dem"}, 2, "corvamap-cli: unknown option '-x'\nUsage:", ""},
-      {"unknown long option", {"--xyz", "dem"}, 2, "corvamap-cli: unknown option '--xyz'\n", ""},
-      {"option prefix", {"--out", "x", "dem"}, 2, "corvamap-cli: unknown option '--out'\n", ""},
-      {"missing value", {"dem", "-o"}, 2, "corvamap-cli: --output needs a value\n", ""},
-      {"value to a switch",
-       {"--cell-centers=1", "dem"},
+      {"options before and after the arguments",
+       {"-o", "out.grd", "dem", "-5", "100", "-c1"},
+       0,
+       "",
+       "out.grd"},
+      {"after -- a name that starts with -", {"--", "-dem"}, 0, "", "-dem.grd"},
+      {"unknown option", {"-x", "dem"}, 2, "corvamap-cli: unknown option '-x'\n" + usage, ""},
+      {"count with options",
+       {"-c", "1", "dem", "0"},
        2,
-       "corvamap-cli: --cell-centers takes no value\n",
+       "corvamap-cli: expected IMAGE or IMAGE MIN MAX, got 2 arguments\n" + usage,
        ""},
-      {"contract 0",
-       {"-c", "0", "dem"},
-       2,
-       "corvamap-cli: --contract: '0' is not a whole number from 1 up\n",
-       ""},
-      {"contract -2",
-       {"-c", "-2", "dem"},
-       2,
-       "corvamap-cli: --contract: '-2' is not a whole number from 1 up\n",
-       ""},
-      {"contract 2.5",
-       {"-c", "2.5", "dem"},
-       2,
-       "corvamap-cli: --contract: '2.5' is not a whole number from 1 up\n",
-       ""},
-      {"contract beyond int32",
-       {"-c", "2147483648", "dem"},
-       2,
-       "corvamap-cli: --contract: '2147483648' is not a whole number from 1 up\n",
-       ""},
-      {"format unknown",
-       {"-f", "surfer8", "dem"},
-       2,
-       "corvamap-cli: --format: 'surfer8' is not one of ascii, surfer6, surfer7\n",
-       ""},
-      {"blank not a number",
-       {"-b", "x", "dem"},
-       2,
-       "corvamap-cli: --blank: 'x' is not a number, nan, flag or none\n",
-       ""},
+      // Refused once the header is read, still before anything is written.
       {"blank beyond a byte",
        {"-b", "256", "dem"},
        2,
-       "corvamap-cli: --blank: byte images hold whole numbers from 0 to 255\n",
+       "corvamap-cli: --blank: byte images hold whole numbers from 0 to 255\n" + usage,
        ""},
       {"blank not whole",
        {"-b", "2.5", "dem"},
        2,
-       "corvamap-cli: --blank: byte images hold whole numbers from 0 to 255\n",
-       ""},
-      {"option twice",
-       {"-o", "a", "--output=b", "dem"},
-       2,
-       "corvamap-cli: --output given twice\n",
-       ""},
-      {"count with options",
-       {"-c", "1", "dem", "0"},
-       2,
-       "corvamap-cli: expected IMAGE or IMAGE MIN MAX, got 2 arguments\nUsage:",
+       "corvamap-cli: --blank: byte images hold whole numbers from 0 to 255\n" + usage,
        ""},
       {"a grid Surfer 7 cannot hold",
        {"-f", "surfer7", "-c", "2", "dem"},
@@ -860,10 +815,7 @@ TEST_F(CliTest, OptionForms) {
     const TRun run = Run(c.arguments);
     EXPECT_EQ(run.status, c.status) << c.name << run.err;
     EXPECT_EQ(run.out, "") << c.name;
-    EXPECT_TRUE(run.err.starts_with(c.errStart)) << c.name << ": " << run.err;
-    if (!*c.errStart) {
-      EXPECT_EQ(run.err, "") << c.name;
-    }
+    EXPECT_EQ(run.err, c.err) << c.name;
     if (*c.output) {
       EXPECT_TRUE(Exists(c.output)) << c.name;
     }
