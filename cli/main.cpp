@@ -6,12 +6,11 @@
 #include "cli/cli_conversion.h"
 #include "cli/options.h"
 #include "engine/base/exit_status.h"
-#include "engine/base/last_resort.h"
 #include "engine/base/message_box.h"
 #include "engine/base/progress.h"
 #include "engine/base/report_errors.h"
+#include "engine/front/program_main.h"
 #include "engine/numbers/locale_float.h"
-#include "engine/writing/interrupt_cleanup.h"
 #include "progress_line.h"
 
 namespace {
@@ -84,11 +83,5 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  corvamap::InstallLastResortReport();
-  corvamap::InstallInterruptCleanup();
-  try {
-    return Run(argc, argv);
-  } catch (...) {
-    return corvamap::ReportUnhandledException();
-  }
+  return corvamap::RunProgram(Run, argc, argv);
 }

@@ -4,10 +4,9 @@
 #include <vector>
 
 #include "engine/base/exit_status.h"
-#include "engine/base/last_resort.h"
 #include "engine/base/message_box.h"
+#include "engine/front/program_main.h"
 #include "engine/numbers/locale_float.h"
-#include "engine/writing/interrupt_cleanup.h"
 #include "shell/auto_close.h"
 #include "shell/dialog_message_box.h"
 #include "shell/help.h"
@@ -43,11 +42,5 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  corvamap::InstallLastResortReport();
-  corvamap::InstallInterruptCleanup();
-  try {
-    return Run(argc, argv);
-  } catch (...) {
-    return corvamap::ReportUnhandledException();
-  }
+  return corvamap::RunProgram(Run, argc, argv);
 }
