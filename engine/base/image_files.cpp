@@ -36,7 +36,7 @@ std::vector<std::string> NamesAnyCase(const std::string& folder, const std::stri
 
 std::string FindFileAnyCase(const std::string& base, const std::string& extension,
                             TNameCase nameCase) {
-  const std::string exact = base + extension;
+  std::string exact = base + extension;
   if (::access(exact.c_str(), F_OK) == 0) return exact;
   const std::string stem = FileNamePart(base);
   const std::string folderPrefix = base.substr(0, base.size() - stem.size());
