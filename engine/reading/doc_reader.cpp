@@ -58,6 +58,7 @@ bool ReadFileType(TTextFile& doc, TConversionJob& job) {
     ShowError("Packed Binary not supported");
     return false;
   }
+  job.IsPacked = false;
   if (Contains(text, "binary")) {
     job.IsAscii = false;
     return true;
