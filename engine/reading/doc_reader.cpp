@@ -54,11 +54,11 @@ bool ReadDataType(TTextFile& doc, TConversionJob& job) {
 
 bool ReadFileType(TTextFile& doc, TConversionJob& job) {
   const std::string text = ReadTypeLine(doc);
+  job.IsPacked = false;  // only the newer header reads packed images
   if (Contains(text, "packed")) {
     ShowError("Packed Binary not supported");
     return false;
   }
-  job.IsPacked = false;
   if (Contains(text, "binary")) {
     job.IsAscii = false;
     return true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/cancel.h"
 #include "engine/base/errors.h"
 
 namespace corvamap {
@@ -12,6 +13,9 @@ constexpr std::size_t kBufferBytes = std::size_t{1} << 15;
 // A step back out of the buffer reads mostly before the pair, as the body
 // asks for rows bottom first.
 constexpr std::int64_t kBackRoom = std::int64_t{kBufferBytes} * 3 / 4;
+
+// Pairs read between looks at a cancel request.
+constexpr std::int64_t kPairsBetweenCancelChecks = std::int64_t{1} << 20;
 
 constexpr std::int64_t kLeastStep = 4096;
 constexpr std::int64_t kMostMarks = std::int64_t{1} << 18;
@@ -52,7 +56,9 @@ TPackedIndex IndexPackedImage(const TBinaryImage& image, const std::string& path
   TPackedPairs pairs(image, form);
   pairs.Seek(0);
   TPackedRun run{};
+  std::int64_t pairsRead = 0;
   for (std::int64_t cell = 0; cell < cells; cell += run.count) {
+    if (++pairsRead % kPairsBetweenCancelChecks == 0) CheckCancel();
     const std::int64_t offset = pairs.Offset();
     if (!pairs.Next(run)) {
       RaiseBadStream(path, "ends after " + std::to_string(cell) + " of its " +
