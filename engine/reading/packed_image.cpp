@@ -17,7 +17,7 @@ constexpr std::int64_t kBackRoom = std::int64_t{kBufferBytes} * 3 / 4;
 // Pairs read between looks at a cancel request.
 constexpr std::int64_t kPairsBetweenCancelChecks = std::int64_t{1} << 20;
 
-constexpr std::int64_t kLeastStep = 4096;
+constexpr std::int64_t kLeastStep = 1024;
 constexpr std::int64_t kMostMarks = std::int64_t{1} << 18;
 
 std::int64_t StepFor(std::int64_t cells) {
