@@ -34,12 +34,9 @@ class TPackedImageCells {
       const std::int64_t count = endKept - firstKept;
       kept_.resize(static_cast<std::size_t>(count));
       MoveTo(first);
+      std::int64_t cell = first;
       for (std::int64_t k = 0;;) {
-        const std::int64_t runEnd = runFirst_ + run_.count;
-        const std::int64_t cell = first + k * contract;
-        const std::int64_t inRun = std::min(count - k, (runEnd - cell + contract - 1) / contract);
-        std::fill_n(kept_.data() + k, inRun, static_cast<Cell>(run_.value));
-        k += inRun;
+        k = FillFromRun(k, count, cell, contract);
         if (k == count) break;
         NextRun();
       }
@@ -47,6 +44,25 @@ class TPackedImageCells {
     }
 
    private:
+    // Stores the kept cells of the current run from kept cell k, `cell`
+    // being its image cell; returns the next k. A step at a time when
+    // contracted: a division per run would cost more.
+    std::int64_t FillFromRun(std::int64_t k, std::int64_t count, std::int64_t& cell,
+                             std::int64_t contract) {
+      const std::int64_t runEnd = runFirst_ + run_.count;
+      const auto value = static_cast<Cell>(run_.value);
+      if (contract == 1) {
+        const std::int64_t inRun = std::min(count - k, runEnd - cell);
+        std::fill_n(kept_.data() + k, inRun, value);
+        cell += inRun;
+        return k + inRun;
+      }
+      for (; k < count && cell < runEnd; ++k, cell += contract) {
+        kept_[static_cast<std::size_t>(k)] = value;
+      }
+      return k;
+    }
+
     // Makes the current run the one holding `cell`, from the nearest mark
     // when the cell lies behind or a mark lies ahead.
     void MoveTo(std::int64_t cell) {
