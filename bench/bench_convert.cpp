@@ -1,7 +1,9 @@
 // Benchmark of the conversion against the floor: the time to write the same
 // number of bytes from memory into a file in the same folder.
 //
-//   bench_convert [--runs N] [--size N] [--ascii-size N] [--dir PATH]
+//   bench_convert [--runs N] [--size N] [--ascii-size N] [--dir PATH] [--only A,B]
+//
+// --only converts only the images named (comma-separated).
 //
 // Each conversion runs in a fresh child process (this program started with
 // --convert), so its peak resident memory is its own. Besides the default
@@ -10,7 +12,8 @@
 // missing-data value absent from the real one, the range taken from the
 // cells), as the command line's --format and --blank do. The same real
 // image in the newer layout ("rst", a sixteenth of it flagged) converts
-// with its flagged cells blank and, for comparison, with --blank none.
+// with its flagged cells blank and, for comparison, with --blank none. A
+// byte image of runs converts stored plain ("runs") and packed ("packed").
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -69,6 +72,8 @@ constexpr TRow kRows[] = {
     {"real", 1, corvamap::gfSurfer7, ""},  {"real", 1, corvamap::gfAscii, "-9999"},
     {"rst", 1, corvamap::gfAscii, ""},     {"rst", 1, corvamap::gfAscii, "none"},
     {"ascii", 1, corvamap::gfAscii, ""},   {"ascii", 4, corvamap::gfAscii, ""},
+    {"runs", 1, corvamap::gfAscii, ""},    {"runs", 4, corvamap::gfAscii, ""},
+    {"packed", 1, corvamap::gfAscii, ""},  {"packed", 4, corvamap::gfAscii, ""},
 };
 
 std::string OptionsText(const TRow& row) {
@@ -144,6 +149,10 @@ struct TOptions {
   int size = 4096;
   int asciiSize = 2048;
   std::filesystem::path dir = std::filesystem::temp_directory_path();
+  std::string only;  // empty: every image
+  bool Wanted(const std::string& image) const {
+    return only.empty() || ("," + only + ",").find("," + image + ",") != std::string::npos;
+  }
 };
 
 TOptions ParseOptions(int argc, char** argv) {
@@ -154,6 +163,7 @@ TOptions ParseOptions(int argc, char** argv) {
     if (name == "--size") options.size = std::atoi(argv[i + 1]);
     if (name == "--ascii-size") options.asciiSize = std::atoi(argv[i + 1]);
     if (name == "--dir") options.dir = argv[i + 1];
+    if (name == "--only") options.only = argv[i + 1];
   }
   return options;
 }
@@ -172,6 +182,7 @@ int main(int argc, char** argv) {
   std::printf("%-8s %-10s %8s %10s %12s %9s %8s %9s %9s %6s\n", "image", "options", "contract",
               "cells", "grid bytes", "seconds", "Mcell/s", "peak MiB", "floor s", "ratio");
   for (const auto& kind : corvamap::bench::kImageKinds) {
+    if (!options.Wanted(kind.name)) continue;
     const int size = kind.ascii ? options.asciiSize : options.size;
     const std::string base = (dir / kind.name).string();
     corvamap::bench::WriteSyntheticImage(base, kind, size, size);

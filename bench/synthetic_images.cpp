@@ -1,5 +1,6 @@
 #include "synthetic_images.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -22,12 +23,41 @@ double Surface(int column, int row, int columns, int rows) {
 void WriteRdc(const std::string& base, const TImageKind& kind, int columns, int rows) {
   std::ofstream rdc(base + ".rdc", std::ios::binary);
   rdc << "file format : IDRISI Raster A.1\r\nfile title  : benchmark " << kind.name << "\r\n"
-      << "data type   : " << kind.dataType << "\r\nfile type   : binary\r\n"
+      << "data type   : " << kind.dataType
+      << "\r\nfile type   : " << (kind.packed ? "packed binary" : "binary") << "\r\n"
       << "columns     : " << columns << "\r\nrows        : " << rows << "\r\n"
       << "min. X      : 0.0000000\r\nmax. X      : " << columns * 30 << ".0000000\r\n"
       << "min. Y      : 0.0000000\r\nmax. Y      : " << rows * 30 << ".0000000\r\n"
-      << "min. value  : 0\r\nmax. value  : 3000\r\n"
-      << "flag value  : " << kind.flag << "\r\nflag def'n  : missing data\r\n";
+      << "min. value  : 0\r\nmax. value  : 3000\r\n";
+  if (kind.flag != nullptr) {
+    rdc << "flag value  : " << kind.flag << "\r\nflag def'n  : missing data\r\n";
+  }
+}
+
+// Runs of a byte surface: mostly short, now and then up to 255 cells.
+void WriteRunImage(const std::string& base, const TImageKind& kind, int columns, int rows) {
+  WriteRdc(base, kind, columns, rows);
+  std::mt19937 random(42);
+  std::geometric_distribution<int> shortRun(0.12);
+  std::uniform_int_distribution<int> longRun(1, 255);
+  std::uniform_int_distribution<int> percent(0, 99);
+  std::vector<char> bytes;
+  const std::int64_t cells = std::int64_t{columns} * rows;
+  for (std::int64_t cell = 0; cell < cells;) {
+    const int wanted = percent(random) < 10 ? longRun(random) : 1 + std::min(shortRun(random), 254);
+    const auto count = static_cast<int>(std::min<std::int64_t>(wanted, cells - cell));
+    const auto value = static_cast<char>(static_cast<std::uint8_t>(
+        Surface(static_cast<int>(cell % columns), static_cast<int>(cell / columns), columns, rows) /
+        12));
+    if (kind.packed) {
+      bytes.insert(bytes.end(), {static_cast<char>(count), value});
+    } else {
+      bytes.insert(bytes.end(), static_cast<std::size_t>(count), value);
+    }
+    cell += count;
+  }
+  std::ofstream(base + ".rst", std::ios::binary)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 void WriteDoc(const std::string& base, const TImageKind& kind, int columns, int rows) {
@@ -47,6 +77,7 @@ void WriteDoc(const std::string& base, const TImageKind& kind, int columns, int 
 }  // namespace
 
 void WriteSyntheticImage(const std::string& base, const TImageKind& kind, int columns, int rows) {
+  if (kind.runs) return WriteRunImage(base, kind, columns, rows);
   if (kind.flag != nullptr) {
     WriteRdc(base, kind, columns, rows);
   } else {

@@ -26,6 +26,7 @@ struct TConversionJob {
   std::int32_t Contract = 0;  // keep every Contract-th row and column
   TDataType DataType = dtByte;
   bool IsAscii = false;
+  bool IsPacked = false;  // binary cells as run-length pairs (.rdc only)
   double XMin = 0;
   double XMax = 0;
   double YMin = 0;

@@ -133,9 +133,15 @@ template void WriteGridBody(const TBinaryImageCells<std::int16_t>&, const TBodyF
 template void WriteGridBody(const TBinaryImageCells<float>&, const TBodyForm&, TGridWriter&,
                             double);
 template void WriteGridBody(const TMatrixCells<float>&, const TBodyForm&, TGridWriter&, double);
+template void WriteGridBody(const TPackedImageCells<std::uint8_t>&, const TBodyForm&, TGridWriter&,
+                            double);
+template void WriteGridBody(const TPackedImageCells<std::int16_t>&, const TBodyForm&, TGridWriter&,
+                            double);
 template TValueRange KeptCellRange(const TBinaryImageCells<std::uint8_t>&, std::optional<double>);
 template TValueRange KeptCellRange(const TBinaryImageCells<std::int16_t>&, std::optional<double>);
 template TValueRange KeptCellRange(const TBinaryImageCells<float>&, std::optional<double>);
 template TValueRange KeptCellRange(const TMatrixCells<float>&, std::optional<double>);
+template TValueRange KeptCellRange(const TPackedImageCells<std::uint8_t>&, std::optional<double>);
+template TValueRange KeptCellRange(const TPackedImageCells<std::int16_t>&, std::optional<double>);
 
 }  // namespace corvamap

@@ -6,6 +6,7 @@
 #include "engine/reading/binary_image_cells.h"
 #include "engine/reading/kept_cells.h"
 #include "engine/reading/matrix_cells.h"
+#include "engine/reading/packed_image_cells.h"
 #include "engine/writing/cell_range.h"
 #include "engine/writing/cell_writers.h"
 #include "engine/writing/grid_writer.h"
@@ -34,11 +35,19 @@ extern template void WriteGridBody(const TBinaryImageCells<float>&, const TBodyF
                                    double);
 extern template void WriteGridBody(const TMatrixCells<float>&, const TBodyForm&, TGridWriter&,
                                    double);
+extern template void WriteGridBody(const TPackedImageCells<std::uint8_t>&, const TBodyForm&,
+                                   TGridWriter&, double);
+extern template void WriteGridBody(const TPackedImageCells<std::int16_t>&, const TBodyForm&,
+                                   TGridWriter&, double);
 extern template TValueRange KeptCellRange(const TBinaryImageCells<std::uint8_t>&,
                                           std::optional<double>);
 extern template TValueRange KeptCellRange(const TBinaryImageCells<std::int16_t>&,
                                           std::optional<double>);
 extern template TValueRange KeptCellRange(const TBinaryImageCells<float>&, std::optional<double>);
 extern template TValueRange KeptCellRange(const TMatrixCells<float>&, std::optional<double>);
+extern template TValueRange KeptCellRange(const TPackedImageCells<std::uint8_t>&,
+                                          std::optional<double>);
+extern template TValueRange KeptCellRange(const TPackedImageCells<std::int16_t>&,
+                                          std::optional<double>);
 
 }  // namespace corvamap

@@ -17,6 +17,8 @@
 #include "engine/reading/binary_image_cells.h"
 #include "engine/reading/kept_cells.h"
 #include "engine/reading/matrix_cells.h"
+#include "engine/reading/packed_image.h"
+#include "engine/reading/packed_image_cells.h"
 #include "engine/reading/text_file.h"
 #include "engine/writing/cell_range.h"
 #include "engine/writing/cell_writers.h"
@@ -98,6 +100,17 @@ void ConvertBinary(const TConversionJob& job, TGridFiles& files) {
   WriteGrid(job, TBinaryImageCells<Cell>(shape, files.binaryImage, job.BigEndian), 0, files.grid);
 }
 
+// The whole stream is checked while indexing, before the grid has a line.
+template <typename Cell>
+void ConvertPacked(const TConversionJob& job, TGridFiles& files) {
+  const TGridShape shape = CheckedShape(job);
+  const TPackedForm form{sizeof(Cell) == 2, job.BigEndian};
+  const TPackedIndex index =
+      IndexPackedImage(files.binaryImage, ImagePath(job), shape.Cells(), form);
+  WriteGrid(job, TPackedImageCells<Cell>(shape, files.binaryImage, index, job.BigEndian), 0,
+            files.grid);
+}
+
 // Every cell is read before anything is written, as a bad number must stop
 // the conversion before the grid has a line.
 THugeArray<float> AsciiCells(TTextFile& image, const TGridShape& shape) {
@@ -147,6 +160,17 @@ void CloseGridFiles(const TConversionJob& job, TGridFiles& files) {
   CheckInOut();
 }
 
+void ConvertPackedImage(const TConversionJob& job, TGridFiles& files) {
+  switch (job.DataType) {
+    case dtByte:
+      return ConvertPacked<std::uint8_t>(job, files);
+    case dtInteger:
+      return ConvertPacked<std::int16_t>(job, files);
+    case dtReal:
+      throw EConvertError("packed binary real images are not supported");
+  }
+}
+
 }  // namespace
 
 void ConvertGrid(const TConversionJob& job) {
@@ -156,6 +180,8 @@ void ConvertGrid(const TConversionJob& job) {
   OpenGridFiles(job, files);
   if (job.IsAscii) {
     ConvertAscii(job, files);
+  } else if (job.IsPacked) {
+    ConvertPackedImage(job, files);
   } else {
     switch (job.DataType) {
       case dtByte:

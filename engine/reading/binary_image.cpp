@@ -65,24 +65,27 @@ void TBinaryImage::ReadInOrder(std::int64_t bytes) {
 }
 
 void TBinaryImage::ReadAt(std::int64_t offset, void* data, std::size_t length) const {
+  if (ReadUpTo(offset, data, length) < length) throw EInOutError(kReadBeyondEndOfFile);
+}
+
+std::size_t TBinaryImage::ReadUpTo(std::int64_t offset, void* data, std::size_t length) const {
   if (!fd_.IsOpen()) throw EInOutError(kFileNotOpen);
   if (held_) {
-    const auto start = static_cast<std::size_t>(offset);
-    if (start > bytes_.size() || length > bytes_.size() - start) {
-      throw EInOutError(kReadBeyondEndOfFile);
-    }
-    std::memcpy(data, bytes_.data() + start, length);
-    return;
+    const auto start = std::min(static_cast<std::size_t>(offset), bytes_.size());
+    const std::size_t count = std::min(length, bytes_.size() - start);
+    if (count > 0) std::memcpy(data, bytes_.data() + start, count);
+    return count;
   }
   auto* out = static_cast<char*>(data);
-  while (length > 0) {
-    const ssize_t got = RetryInterrupted([&] { return ::pread(fd_.Get(), out, length, offset); });
+  std::size_t done = 0;
+  while (done < length) {
+    const ssize_t got = RetryInterrupted(
+        [&] { return ::pread(fd_.Get(), out + done, length - done, offset + std::int64_t(done)); });
     if (got < 0) RaiseFromErrno();
-    if (got == 0) throw EInOutError(kReadBeyondEndOfFile);
-    out += got;
-    offset += got;
-    length -= static_cast<std::size_t>(got);
+    if (got == 0) break;
+    done += static_cast<std::size_t>(got);
   }
+  return done;
 }
 
 void TBinaryImage::Close() {

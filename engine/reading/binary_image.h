@@ -27,6 +27,10 @@ class TBinaryImage {
   // call from several threads at once.
   void ReadAt(std::int64_t offset, void* data, std::size_t length) const;
 
+  // Reads up to `length` bytes at `offset` and returns how many were read:
+  // fewer only at the end of the image. Safe from several threads at once.
+  std::size_t ReadUpTo(std::int64_t offset, void* data, std::size_t length) const;
+
   // Records 103 when not open.
   void Close();
 

@@ -54,6 +54,7 @@ bool ReadDataType(TTextFile& doc, TConversionJob& job) {
 
 bool ReadFileType(TTextFile& doc, TConversionJob& job) {
   const std::string text = ReadTypeLine(doc);
+  job.IsPacked = false;  // only the newer header reads packed images
   if (Contains(text, "packed")) {
     ShowError("Packed Binary not supported");
     return false;

@@ -23,7 +23,7 @@ namespace {
 
 constexpr const char* kRgb24Refused =
     "RGB24 images hold colours, not values: they cannot become a Surfer grid";
-constexpr const char* kPackedRefused = "packed binary images are not supported";
+constexpr const char* kPackedRealRefused = "packed binary real images are not supported";
 
 // A type word of the header and what it makes of the job; a refusal stops
 // the reading with its message.
@@ -41,10 +41,15 @@ constexpr std::array<TTypeWord<TDataType>, 4> kDataTypes{{
     {"rgb24", dtByte, kRgb24Refused},
 }};
 
-constexpr std::array<TTypeWord<bool>, 3> kFileTypes{{
-    {"binary", false, nullptr},
-    {"ascii", true, nullptr},
-    {"packed binary", false, kPackedRefused},
+struct TFileType {
+  bool ascii;
+  bool packed;
+};
+
+constexpr std::array<TTypeWord<TFileType>, 3> kFileTypes{{
+    {"binary", {false, false}, nullptr},
+    {"ascii", {true, false}, nullptr},
+    {"packed binary", {false, true}, nullptr},
 }};
 
 // The fields of one header file; its messages name the field and the file.
@@ -167,7 +172,11 @@ void ReadRdcFile(TTextFile& file, const std::string& path, TConversionJob& job) 
 
   TConversionJob read = job;
   read.DataType = ReadTypeWord(header, TRdcLabel::DataType, kDataTypes);
-  read.IsAscii = ReadTypeWord(header, TRdcLabel::FileType, kFileTypes);
+  const TFileType fileType = ReadTypeWord(header, TRdcLabel::FileType, kFileTypes);
+  // IDRISI packs only byte and integer images.
+  if (fileType.packed && read.DataType == dtReal) throw EConvertError(kPackedRealRefused);
+  read.IsAscii = fileType.ascii;
+  read.IsPacked = fileType.packed;
   read.Columns = ReadInteger(header, TRdcLabel::Columns);
   read.Rows = ReadInteger(header, TRdcLabel::Rows);
   read.XMin = ReadReal(header, TRdcLabel::MinX);

@@ -18,7 +18,8 @@ namespace corvamap {
 // The job changes only when the whole header was read. A file that cannot
 // be opened shows "<InputBase> not found" and raises EInOutError 104, as
 // the old header does; a missing or unreadable field, an RGB24 image and a
-// packed binary image raise EConvertError.
+// packed binary real image raise EConvertError; a packed byte or integer
+// image sets IsPacked.
 void ReadRdcFile(TConversionJob& job);
 
 // The flag of an old header (.doc), which its writers put in "flag value"

@@ -344,8 +344,8 @@ TEST_F(CliTest, UnusableRasterHeadersFailAndLeaveTheOldGrid) {
   } cases[] = {
       {"colours", TRdcFile{}.Set("data type", "RGB24"),
        "RGB24 images hold colours, not values: they cannot become a Surfer grid.\n"},
-      {"packed", TRdcFile{}.Set("file type", "packed binary"),
-       "packed binary images are not supported.\n"},
+      {"packed real", TRdcFile{}.Set("file type", "packed binary").Set("data type", "real"),
+       "packed binary real images are not supported.\n"},
       {"missing field", TRdcFile{}.Remove("rows"), "The field \"rows\" is missing from dem.rdc.\n"},
   };
   for (const auto& c : cases) {

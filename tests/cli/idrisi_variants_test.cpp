@@ -182,6 +182,27 @@ TEST(IdrisiVariantsTest, EachConvertsLikeItsPlainTwin) {
        {{{"dem.doc", docFlagged}, {"dem.img", Cells(realsFlagged)}}, {"-b", "flag", "dem.img"}},
        {{{"dem.doc", docReal.Text()}, {"dem.img", Cells(realsFlagged)}},
         {"-b", "-9999", "dem.img"}}},
+      {"packed bytes, runs across rows",
+       {{{"dem.rdc", Header("byte", {{"file type", "packed binary"}}).Text()},
+         {"dem.rst", Cells<std::uint8_t>({2, 10, 3, 20, 1, 30})}},
+        {"dem.rst"}},
+       {{{"dem.rdc", plain.Text()}, {"dem.rst", Cells<std::uint8_t>({10, 10, 20, 20, 20, 30})}},
+        {"dem.rst"}}},
+      {"packed integers",
+       {{{"dem.rdc", Header("integer", {{"file type", "Packed Binary"}}).Text()},
+         {"dem.rst", Cells<std::int16_t>({1, -1, 4, 258, 1, -32768})}},
+        {"dem.rst"}},
+       {{{"dem.rdc", integer.Text()},
+         {"dem.rst", Cells<std::int16_t>({-1, 258, 258, 258, 258, -32768})}},
+        {"dem.rst"}}},
+      {"packed big-endian integers",
+       {{{"dem.rdc",
+          Header("integer", {{"file type", "packed binary"}, {"byteorder", "big_endian"}}).Text()},
+         {"dem.rst", Cells<std::int16_t>({3, 513, 3, -300}, true)}},
+        {"dem.rst"}},
+       {{{"dem.rdc", integer.Text()},
+         {"dem.rst", Cells<std::int16_t>({513, 513, 513, -300, -300, -300})}},
+        {"dem.rst"}}},
       {"-b flag on a newer header",
        {{{"dem.rdc", Header("byte", {{"flag value", "20"}, {"flag def'n", "background"}}).Text()},
          {"dem.rst", kBytes}},
@@ -193,6 +214,13 @@ TEST(IdrisiVariantsTest, EachConvertsLikeItsPlainTwin) {
     ASSERT_EQ(twin.rfind("exit", 0), std::string::npos) << c.name << ": " << twin;
     EXPECT_EQ(GridOf(c.variant), twin) << c.name;
   }
+}
+
+TEST(IdrisiVariantsTest, APackedStreamEndingEarlyFailsNamingTheImage) {
+  const TFiles files{{{"dem.rdc", Header("byte", {{"file type", "packed binary"}}).Text()},
+                      {"dem.rst", Cells<std::uint8_t>({2, 10, 3, 20})}},
+                     {"dem.rst"}};
+  EXPECT_EQ(GridOf(files), "exit 1: The packed image dem.rst ends after 5 of its 6 cells.\n");
 }
 
 TEST(IdrisiVariantsTest, NamesThatCouldMeanTwoFilesStopAndSaySo) {

@@ -88,6 +88,7 @@ TEST_F(DocReaderTest, TypeWordsAreFoundAnywhereInAnyCaseFirstWins) {
   for (const auto& c : cases) {
     job_.DataType = dtInteger;  // what an earlier file left
     job_.IsAscii = true;
+    job_.IsPacked = true;  // a packed .rst read before: the old layout is never packed
     TBoxRecorder boxes;
     TDocFile doc;
     doc.dataType = c.dataType;
@@ -97,6 +98,7 @@ TEST_F(DocReaderTest, TypeWordsAreFoundAnywhereInAnyCaseFirstWins) {
         << "understood: " << c.dataType << " / " << c.fileType;
     EXPECT_EQ(job_.DataType, c.expectedType) << c.dataType;
     EXPECT_EQ(job_.IsAscii, c.expectedAscii) << c.fileType;
+    EXPECT_FALSE(job_.IsPacked) << c.fileType;
     EXPECT_EQ(boxes.Texts(), c.boxes) << c.dataType << " / " << c.fileType;
   }
 }

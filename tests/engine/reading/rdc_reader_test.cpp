@@ -139,8 +139,6 @@ TEST_F(RdcReaderTest, MissingUnreadableAndRefusedFieldsFailAndChangeNothing) {
        "RGB24 images hold colours, not values: they cannot become a Surfer grid"},
       {"data type", "rgb24",
        "RGB24 images hold colours, not values: they cannot become a Surfer grid"},
-      {"file type", "packed binary", "packed binary images are not supported"},
-      {"file type", "Packed Binary", "packed binary images are not supported"},
   };
   for (const auto& c : cases) {
     TRdcFile rdc;
@@ -156,6 +154,37 @@ TEST_F(RdcReaderTest, MissingUnreadableAndRefusedFieldsFailAndChangeNothing) {
     EXPECT_EQ(job_.ValueMax, 7) << c.label;
   }
   EXPECT_TRUE(boxes_.Texts().empty());
+}
+
+TEST_F(RdcReaderTest, PackedBinaryIsReadForByteAndIntegerAndRefusedForReal) {
+  const struct {
+    const char* dataType;
+    const char* fileType;
+    std::string failure;  // empty: read, packed
+  } cases[] = {
+      {"byte", "packed binary", ""},
+      {"integer", "Packed Binary", ""},
+      {"real", "packed binary", "packed binary real images are not supported"},
+      {"REAL", "PACKED BINARY", "packed binary real images are not supported"},
+  };
+  for (const auto& c : cases) {
+    job_.IsPacked = false;
+    job_.Columns = 99;
+    const TRdcFile rdc = TRdcFile{}.Set("data type", c.dataType).Set("file type", c.fileType);
+    if (!c.failure.empty()) {
+      EXPECT_EQ(FailureOf(rdc), c.failure) << c.dataType;
+      EXPECT_FALSE(job_.IsPacked) << c.dataType;
+      EXPECT_EQ(job_.Columns, 99) << c.dataType;
+      continue;
+    }
+    Write(rdc.Text());
+    ReadRdcFile(job_);
+    EXPECT_TRUE(job_.IsPacked) << c.dataType;
+    EXPECT_FALSE(job_.IsAscii) << c.dataType;
+  }
+  Write(TRdcFile{}.Text());
+  ReadRdcFile(job_);
+  EXPECT_FALSE(job_.IsPacked);
 }
 
 TEST_F(RdcReaderTest, AFlagValueWithADefinitionBecomesTheBlankValue) {
