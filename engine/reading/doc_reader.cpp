@@ -94,8 +94,12 @@ void SkipLines(TTextFile& doc, int count) {
 
 }  // namespace
 
+std::string DocFilePath(const TConversionJob& job) {
+  return FindFileAnyCase(job.InputBase, HeaderExtension(ilDocImg), job.NameCase);
+}
+
 void OpenDocFile(TTextFile& docFile, const TConversionJob& job) {
-  docFile.OpenToRead(FindFileAnyCase(job.InputBase, HeaderExtension(ilDocImg), job.NameCase));
+  docFile.OpenToRead(DocFilePath(job));
   if (IOResult() != 0) ShowError(job.InputBase + " not found");
 }
 

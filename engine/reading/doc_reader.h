@@ -7,7 +7,10 @@
 
 namespace corvamap {
 
-// Opens job.InputBase + ".doc" (the extension in any case); on failure
+// The job's old header file: InputBase + ".doc", the extension in any case.
+std::string DocFilePath(const TConversionJob& job);
+
+// Opens DocFilePath(job); on failure
 // shows "<InputBase> not found" and leaves the file closed.
 void OpenDocFile(TTextFile& docFile, const TConversionJob& job);
 

@@ -193,8 +193,7 @@ void ReadRdcFile(TTextFile& file, const std::string& path, TConversionJob& job) 
 std::optional<double> ReadDocFlag(const TConversionJob& job) {
   TTextFile file;
   OpenDocFile(file, job);
-  const std::string path = job.InputBase + HeaderExtension(ilDocImg);
-  const THeader header(TRdcFields::Read(file), path);
+  const THeader header(TRdcFields::Read(file), DocFilePath(job));
   file.Close();
   CheckInOut();
   return ReadFlag(header, false);

@@ -80,41 +80,39 @@ TBlankBytes BinaryBlank() {
   return blank;
 }
 
-// Writes the blank instead of the cells equal to `blank`.
-template <typename Cell, typename Write>
+// Writes the blank instead of the cells `isBlank` picks: those equal to the
+// blank value, or, for a NaN blank, those that are not a number.
+template <typename Cell, typename Write, typename IsBlank>
 struct TBlanking {
   static constexpr std::size_t kRoom = std::max(Write::kRoom, sizeof(TBlankBytes::bytes));
   Write write;
-  Cell blank;
+  IsBlank isBlank;
   TBlankBytes blankBytes;
   char* operator()(char* out, Cell value) const {
-    if (value != blank) return write(out, value);
+    if (!isBlank(value)) return write(out, value);
     std::memcpy(out, blankBytes.bytes.data(), blankBytes.length);
     return out + blankBytes.length;
   }
 };
 
-// Writes the blank instead of the cells that are not a number.
-template <typename Cell, typename Write>
-struct TNanBlanking {
-  static constexpr std::size_t kRoom = std::max(Write::kRoom, sizeof(TBlankBytes::bytes));
-  Write write;
-  TBlankBytes blankBytes;
-  char* operator()(char* out, Cell value) const {
-    if (!std::isnan(value)) return write(out, value);
-    std::memcpy(out, blankBytes.bytes.data(), blankBytes.length);
-    return out + blankBytes.length;
-  }
-};
+template <typename Cell, typename Write, typename IsBlank>
+TBlanking<Cell, Write, IsBlank> Blanking(const Write& write, IsBlank isBlank,
+                                         const TBlankBytes& bytes) {
+  return {write, isBlank, bytes};
+}
 
 template <typename Cell, typename Write, typename Body>
 void WithBlanks(const Write& write, std::optional<Cell> blank, const TBlankBytes& bytes,
                 Body body) {
   if (!blank) return body(write);
   if constexpr (!std::numeric_limits<Cell>::is_integer) {
-    if (std::isnan(*blank)) return body(TNanBlanking<Cell, Write>{write, bytes});
+    if (std::isnan(*blank)) {
+      return body(Blanking<Cell>(
+          write, [](Cell value) { return std::isnan(value); }, bytes));
+    }
   }
-  body(TBlanking<Cell, Write>{write, *blank, bytes});
+  body(Blanking<Cell>(
+      write, [b = *blank](Cell value) { return value == b; }, bytes));
 }
 
 // Calls body(writer) with the cell writer of the form, chosen once here so
