@@ -14,8 +14,9 @@ struct TZone {
 
 // Single-zone states under NAD83 (Montana, Nebraska, South Carolina) had
 // several zones under NAD27: their "1" is the whole state in NAD83 and the
-// first old zone in NAD27. Hawaii's old datum and Puerto Rico's are not
-// NAD27. Michigan counts its Lambert zones, North to South. One zone a line.
+// first old zone in NAD27. Hawaii's zones of that time are on the Old
+// Hawaiian datum; Puerto Rico's old ones are not NAD27 and are left out.
+// Michigan counts its Lambert zones, North to South. One zone a line.
 // clang-format off
 constexpr std::array<TZone, 128> kZones{{
     {"al1", 26929, 26729},  // East
@@ -52,11 +53,11 @@ constexpr std::array<TZone, 128> kZones{{
     {"fl3", 26960, 26760},  // North
     {"ga1", 26966, 26766},  // East
     {"ga2", 26967, 26767},  // West
-    {"hi1", 26961, 0},
-    {"hi2", 26962, 0},
-    {"hi3", 26963, 0},
-    {"hi4", 26964, 0},
-    {"hi5", 26965, 0},
+    {"hi1", 26961, 3561},
+    {"hi2", 26962, 3562},
+    {"hi3", 26963, 3563},
+    {"hi4", 26964, 3564},
+    {"hi5", 26965, 3565},
     {"id1", 26968, 26768},  // East
     {"id2", 26969, 26769},  // Central
     {"id3", 26970, 26770},  // West

@@ -52,8 +52,9 @@ INSTANTIATE_TEST_SUITE_P(
         TNamedSystem{"spc83tx2", "NAD83 / Texas North Central", "", "Texas_North_Central"},
         TNamedSystem{"spc83ct1", "NAD83 / Connecticut", "", "Connecticut"},
         TNamedSystem{"SPC27TX1", "NAD27 / Texas North", "", "US survey foot"},
-        TNamedSystem{"spc83tx9", "", "spc83tx9", ""}, TNamedSystem{"spc27hi1", "", "spc27hi1", ""},
-        TNamedSystem{"mygrid", "", "mygrid", ""}));
+        TNamedSystem{"spc83tx9", "", "spc83tx9", ""},
+        TNamedSystem{"spc27hi1", "Old Hawaiian / Hawaii zone 1", "", "US survey foot"},
+        TNamedSystem{"spc27pr1", "", "spc27pr1", ""}, TNamedSystem{"mygrid", "", "mygrid", ""}));
 
 // The codes the issue names, checked by code rather than by name.
 TEST(StatePlaneCodes, AreTheEpsgZones) {
