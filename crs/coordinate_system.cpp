@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "crs/builtin_systems.h"
-#include "crs/epsg_match.h"
 #include "crs/proj_handles.h"
+#include "crs/ref_system.h"
 #include "crs/system_files.h"
 #include "engine/reading/lower_case.h"
 
@@ -30,12 +30,6 @@ std::string OneLine(std::string_view text) {
   return line;
 }
 
-// The EPSG system that `crs` equals, else `crs` itself, described.
-TCrsResolution Described(PJ_CONTEXT* context, const PJ* crs) {
-  const TPj epsg = EpsgEquivalent(context, crs);
-  return {DescribeSystem(context, epsg ? epsg.get() : crs), {}};
-}
-
 TCrsResolution FromEpsg(int code) {
   const TProjContext context = NewProjContext();
   const std::string name = "EPSG:" + std::to_string(code);
@@ -57,7 +51,7 @@ std::string AsSystemDefinition(std::string_view spec) {
 }  // namespace
 
 TCrsResolution ResolveReferenceSystem(const std::string& refSystem,
-                                      const std::string& /*imageFolder*/) {
+                                      const std::string& imageFolder) {
   const std::string name(Trimmed(refSystem));
   const TBuiltinSystem builtin = BuiltinSystem(LowerCase(name));
   try {
@@ -67,14 +61,13 @@ TCrsResolution ResolveReferenceSystem(const std::string& refSystem,
       case TBuiltinSystem::Epsg:
         return FromEpsg(builtin.Code);
       case TBuiltinSystem::Invalid:
-        return {std::nullopt, builtin.Reason};
       case TBuiltinSystem::NotBuiltin:
-        break;
+        return ResolveRefSystem(name, imageFolder, builtin.Reason);
     }
   } catch (const std::runtime_error& error) {
     return {std::nullopt, error.what()};
   }
-  return {std::nullopt, "unknown reference system " + name};
+  return {};
 }
 
 TCrsResolution ResolveCrsSpec(const std::string& spec) {
@@ -87,7 +80,7 @@ TCrsResolution ResolveCrsSpec(const std::string& spec) {
                                 ": not a coordinate system that PROJ understands");
   }
   try {
-    return Described(context.get(), crs.get());
+    return DescribedAsEpsg(context.get(), crs.get());
   } catch (const std::runtime_error& error) {
     throw std::invalid_argument("--crs " + OneLine(spec) + ": " + error.what());
   }

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "crs/epsg_match.h"
 #include "crs/proj_handles.h"
 
 namespace corvamap {
@@ -63,15 +64,18 @@ std::string DataAxisMapping(PJ_CONTEXT* context, const PJ* crs) {
   const TPj holder = AxesHolder(context, crs);
   if (!holder) return "1,2";
   const TPj axes(proj_crs_get_coordinate_system(context, holder.get()));
+  const char* name = nullptr;
   const char* direction = nullptr;
   if (!axes || proj_cs_get_axis_count(context, axes.get()) < 2 ||
-      !proj_cs_get_axis_info(context, axes.get(), 0, nullptr, nullptr, &direction, nullptr, nullptr,
+      !proj_cs_get_axis_info(context, axes.get(), 0, &name, nullptr, &direction, nullptr, nullptr,
                              nullptr, nullptr) ||
-      direction == nullptr) {
+      name == nullptr || direction == nullptr) {
     return "1,2";
   }
+  // A polar system's easting points along a meridian, north or south.
   const std::string first(direction);
-  return first == "north" || first == "south" ? "2,1" : "1,2";
+  const bool northFirst = first == "north" || first == "south";
+  return northFirst && std::string_view(name).substr(0, 7) != "Easting" ? "2,1" : "1,2";
 }
 
 TCoordinateSystem DescribeSystem(PJ_CONTEXT* context, const PJ* crs) {
@@ -84,6 +88,11 @@ TCoordinateSystem DescribeSystem(PJ_CONTEXT* context, const PJ* crs) {
                   "</SRS>\n</PAMDataset>\n";
   system.Prj = FirstWkt(context, crs, {PJ_WKT1_ESRI, PJ_WKT1_GDAL, PJ_WKT2_2019}) + "\n";
   return system;
+}
+
+TCrsResolution DescribedAsEpsg(PJ_CONTEXT* context, const PJ* crs) {
+  const TPj epsg = EpsgEquivalent(context, crs);
+  return {DescribeSystem(context, epsg ? epsg.get() : crs), {}};
 }
 
 }  // namespace corvamap

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace corvamap {
+
+// The values of an IDRISI reference system parameter file (NAME.ref) that
+// define a system. Numbers are absent when the label is missing or "na".
+struct TRefParameters {
+  std::string Title;  // ref. system
+  std::string Projection;
+  std::string Datum;
+  std::array<double, 3> DeltaWgs84{};  // dx dy dz in metres; zero when missing
+  std::string Ellipsoid;
+  std::optional<double> MajorSemiAxis;
+  std::optional<double> MinorSemiAxis;
+  std::optional<double> OriginLongitude;
+  std::optional<double> OriginLatitude;
+  std::optional<double> OriginX;
+  std::optional<double> OriginY;
+  std::optional<double> ScaleFactor;
+  std::string Units;
+  std::optional<double> StandardLine1;
+  std::optional<double> StandardLine2;
+};
+
+// Either the parameters, or why the text holds none.
+struct TRefReading {
+  std::optional<TRefParameters> Parameters;
+  std::string Reason;
+};
+
+// Lines of "label : value"; labels in any case, blanks around labels and
+// values ignored, unknown labels skipped, of two lines with one label the
+// first counts. A number that is not one gives the Reason.
+TRefReading ParseRefText(std::string_view text);
+
+// The file at `path` parsed so; a file that cannot be read, or is far
+// longer than any parameter file, gives the Reason.
+TRefReading ReadRefFile(const std::string& path);
+
+}  // namespace corvamap

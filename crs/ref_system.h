@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "crs/coordinate_system.h"
+
+namespace corvamap {
+
+// The system of the parameter file for `name` (FindRefFile), the EPSG one
+// where it equals one. `unknownName` starts the Reason when there is no
+// such file: why the name was not understood by itself.
+TCrsResolution ResolveRefSystem(const std::string& name, const std::string& imageFolder,
+                                const std::string& unknownName);
+
+}  // namespace corvamap
