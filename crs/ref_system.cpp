@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "crs/epsg_match.h"
+#include "crs/named_system.h"
 #include "crs/proj_handles.h"
 #include "crs/ref_file.h"
 #include "crs/ref_file_lookup.h"
@@ -29,7 +31,11 @@ TCrsResolution ResolveRefSystem(const std::string& name, const std::string& imag
     return {std::nullopt, file + "PROJ does not accept " + definition.Definition};
   }
   try {
-    return DescribedAsEpsg(context.get(), crs.get());
+    const TPj epsg = EpsgEquivalent(context.get(), crs.get());
+    if (epsg) return {DescribeSystem(context.get(), epsg.get()), {}};
+    const std::string& title = reading.Parameters->Title;
+    const TPj named = title.empty() ? nullptr : WithName(context.get(), crs.get(), title);
+    return {DescribeSystem(context.get(), named ? named.get() : crs.get()), {}};
   } catch (const std::runtime_error& error) {
     return {std::nullopt, file + error.what()};
   }

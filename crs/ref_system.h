@@ -6,9 +6,9 @@
 
 namespace corvamap {
 
-// The system of the parameter file for `name` (FindRefFile), the EPSG one
-// where it equals one. `unknownName` starts the Reason when there is no
-// such file: why the name was not understood by itself.
+// The system of the parameter file for `name` (FindRefFile): the EPSG one
+// where it equals one, else named by the file's `ref. system` line. `unknownName` starts the Reason
+// when there is no such file: why the name was not understood by itself.
 TCrsResolution ResolveRefSystem(const std::string& name, const std::string& imageFolder,
                                 const std::string& unknownName);
 

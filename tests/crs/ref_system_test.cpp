@@ -112,9 +112,9 @@ TEST_F(RefSystemTest, WritesTheProjectionParametersAndDatumShiftOfTheFile) {
        "+ellps=clrk66 +towgs84=-8,160,176,0,0,0,0 +units=us-ft +no_defs +type=crs"},
       {"albers",
        RefText("Albers Equal Area Conic", "NAD83", "0 0 0", "6378137", "6356752.314",
-               Origin("-96", "23", "0", "0", "na", "m"),
-               "stand ln 1  : 29.5\r\nstand ln 2  : 45.5\r\n"),
-       "+proj=aea +lat_0=23 +lon_0=-96 +lat_1=29.5 +lat_2=45.5 +x_0=0 +y_0=0 +datum=NAD83 "
+               Origin("-100", "20", "0", "0", "na", "m"),
+               "stand ln 1  : 25\r\nstand ln 2  : 47\r\n"),
+       "+proj=aea +lat_0=20 +lon_0=-100 +lat_1=25 +lat_2=47 +x_0=0 +y_0=0 +datum=NAD83 "
        "+units=m +no_defs +type=crs"},
       {"polar",
        RefText("North Polar Stereographic", "WGS84", "1 2 3", "6378137", "6356752.314",
@@ -128,6 +128,9 @@ TEST_F(RefSystemTest, WritesTheProjectionParametersAndDatumShiftOfTheFile) {
     ASSERT_TRUE(resolved.System) << c.file << ": " << resolved.Reason;
     EXPECT_EQ(ProjStringOfAux(resolved.System->AuxXml), c.projString) << c.file;
     EXPECT_EQ(resolved.System->AuxXml.find("dataAxisToSRSAxisMapping=\"1,2\""), 20u) << c.file;
+    EXPECT_EQ(resolved.System->Name, "a test system") << c.file;
+    EXPECT_NE(resolved.System->Prj.find("PROJCS[\"a_test_system\""), std::string::npos)
+        << resolved.System->Prj;
   }
 }
 
@@ -146,6 +149,11 @@ TEST_F(RefSystemTest, WritesTheEpsgSystemThatTheFileEquals) {
                Origin("-101.5", "34", "200000", "1000000", "na", "m"),
                "stand ln 1  : 34.65\r\nstand ln 2  : 36.1833333333333\r\n"),
        "NAD83 / Texas North"},
+      {"conus",
+       RefText("Albers Equal Area Conic", "NAD83", "0 0 0", "6378137", "6356752.314",
+               Origin("-96", "23", "0", "0", "na", "m"),
+               "stand ln 1  : 29.5\r\nstand ln 2  : 45.5\r\n"),
+       "NAD83 / Conus Albers"},
       {"geographic", RefText("none", "WGS 84", "0 0 0", "6378137", "6356752.314", ""), "WGS 84"},
   };
   for (const auto& c : cases) {
