@@ -3,5 +3,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 git ls-files -z -- '*.cpp' '*.h' |
-  grep -zE '^(engine|cli|controls|shell|tests|bench|fuzz)/' |
+  grep -zE '^(engine|crs|cli|controls|shell|tests|bench|fuzz)/' |
   xargs -0 clang-format --dry-run -Werror

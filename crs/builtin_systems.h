@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace corvamap {
+
+// What IDRISI's own names for systems mean, without any parameter file.
+struct TBuiltinSystem {
+  enum TKind { NotBuiltin, Plane, Epsg, Invalid } Kind = NotBuiltin;
+  int Code = 0;        // the EPSG code, for Epsg
+  std::string Reason;  // for Invalid: a UTM or state plane name naming no zone
+};
+
+// `name` folded to lower case and without surrounding blanks.
+TBuiltinSystem BuiltinSystem(std::string_view name);
+
+}  // namespace corvamap
