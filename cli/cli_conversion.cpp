@@ -3,10 +3,14 @@
 #include <csignal>
 #include <cstdint>
 #include <limits>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
+#include "crs/grid_system.h"
 #include "engine/base/conversion_job.h"
 #include "engine/base/errors.h"
+#include "engine/base/message_box.h"
 #include "engine/front/batch_dispatch.h"
 #include "engine/front/grid_conversion.h"
 #include "engine/reading/rdc_reader.h"
@@ -48,9 +52,31 @@ void CheckContractionKeepsCells(const TConversionJob& job) {
                       ": a grid needs at least 1 column and row");
 }
 
+// --crs, checked before the image is read.
+std::optional<TCrsResolution> ChosenSystem(const TCliOptions& options) {
+  if (!options.crs) return std::nullopt;
+  try {
+    return ResolveCrsSpec(*options.crs);
+  } catch (const std::invalid_argument& error) {
+    throw TUsageError(error.what());
+  }
+}
+
+// The files that carry the grid's coordinate system beside it; a system
+// the header names but that is not understood is only a warning.
+void AttachSystem(TConversionJob& job, const std::optional<TCrsResolution>& chosen) {
+  if (job.OutputToStdout) return;
+  const TCrsResolution system = chosen ? *chosen : HeaderSystem(job);
+  if (!system.System && !system.Reason.empty()) {
+    ShowMessageBox({"Warning", system.Reason + ".", TBoxIcon::Warning});
+  }
+  job.Companions = SystemCompanions(system, job.OutputPath);
+}
+
 }  // namespace
 
 void RunCliConversion(const TCliOptions& options) {
+  const std::optional<TCrsResolution> chosenSystem = ChosenSystem(options);
   TConversionJob job;
   SetBatchPaths(job, options.arguments[0]);
   if (options.output) job.OutputPath = *options.output;
@@ -69,6 +95,7 @@ void RunCliConversion(const TCliOptions& options) {
   CheckContractionKeepsCells(job);
   job.GridFormat = options.format;
   job.CellCenters = options.cellCenters;
+  AttachSystem(job, chosenSystem);
   ConvertGrid(job);
 }
 

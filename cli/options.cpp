@@ -70,6 +70,10 @@ constexpr TOptionSpec kOptions[] = {
      [](TCliOptions& o, const std::string& v) { o.blank = BlankFrom(v); }},
     {0, "cell-centers", nullptr, "limits at the centres of the outer cells, not their edges",
      [](TCliOptions& o, const std::string&) { o.cellCenters = true; }},
+    {0, "crs", "SPEC",
+     "the grid's coordinate system instead of the header's: EPSG:32630, a PROJ\n"
+     "                          string or WKT; none: write no .prj and .grd.aux.xml",
+     [](TCliOptions& o, const std::string& v) { o.crs = v; }},
     {'h', "help", nullptr, "show this help and exit",
      [](TCliOptions& o, const std::string&) { o.help = true; }},
     {0, "version", nullptr, "show the version and exit",

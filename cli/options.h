@@ -40,6 +40,7 @@ struct TCliOptions {
   TGridFormat format = gfAscii;
   TBlankChoice blank{};
   bool cellCenters = false;
+  std::optional<std::string> crs{};  // as given; "none": no coordinate system files
 
   bool operator==(const TCliOptions&) const = default;
 };

@@ -5,7 +5,7 @@ sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 
 packages=(cmake g++ clang clang-format clang-tidy libclang-rt-14-dev libgtest-dev qt6-base-dev xvfb
-  xauth locales)
+  xauth locales libproj-dev proj-bin gdal-bin python3-gdal parallel openbox imagemagick)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" || missing+=("$package")

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/base/companion_file.h"
 #include "engine/base/data_type.h"
 #include "engine/base/grid_format.h"
 #include "engine/base/image_layout.h"
@@ -39,6 +41,9 @@ struct TConversionJob {
   bool RangeFromCells = false;       // value range of the non-blank cells
   bool CellCenters = false;          // limits at the outer kept cells' centres
   bool BigEndian = false;            // 16- and 32-bit cells high byte first
+
+  // Put in place with a grid on disk, such as its coordinate system.
+  std::vector<TCompanionFile> Companions;
 };
 
 }  // namespace corvamap

@@ -29,12 +29,14 @@ void TakeRangeArguments(TConversionJob& job, const std::vector<std::string>& arg
   job.RangeFromCells = job.BlankValue.has_value() && !rangeGiven;
 }
 
-bool RunBatchDispatch(TConversionJob& job, const std::vector<std::string>& arguments) {
+bool RunBatchDispatch(TConversionJob& job, const std::vector<std::string>& arguments,
+                      const std::function<void(TConversionJob&)>& beforeConversion) {
   if (arguments.size() != 1 && arguments.size() != 3) return false;
   SetBatchPaths(job, arguments[0]);
   ReadImageHeaderOrStop(job);
   TakeRangeArguments(job, arguments);
   job.Contract = 1;
+  if (beforeConversion) beforeConversion(job);
   ConvertGrid(job);
   return true;
 }

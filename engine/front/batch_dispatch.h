@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,10 @@ namespace corvamap {
 // image's header, converts, and returns true: the program should end. Any
 // other count does nothing and returns false. Raised errors stop it and
 // reach the caller; a header whose data type or file type is not understood
-// raises ETypeNotUnderstood after its box.
-bool RunBatchDispatch(TConversionJob& job, const std::vector<std::string>& arguments);
+// raises ETypeNotUnderstood after its box. `beforeConversion`, when given,
+// completes the job just before the grid is made (its companion files).
+bool RunBatchDispatch(TConversionJob& job, const std::vector<std::string>& arguments,
+                      const std::function<void(TConversionJob&)>& beforeConversion = {});
 
 // The steps of a batch run, shared with corvamap-cli's options (and the
 // first with the window's open button).

@@ -22,8 +22,10 @@
 #include "engine/reading/text_file.h"
 #include "engine/writing/cell_range.h"
 #include "engine/writing/cell_writers.h"
+#include "engine/writing/companion_files.h"
 #include "engine/writing/grid_header.h"
 #include "engine/writing/grid_writer.h"
+#include "engine/writing/interrupt_cleanup.h"
 
 namespace corvamap {
 
@@ -156,8 +158,13 @@ void CloseGridFiles(const TConversionJob& job, TGridFiles& files) {
     files.binaryImage.Close();
   }
   CheckInOut();
+  // The grid and its companions are put in place together: a signal waits
+  // for the last of them, and one that cannot be written stops the grid.
+  const TInterruptsHeld held;
+  TCompanionFiles companions(job.OutputToStdout ? std::vector<TCompanionFile>{} : job.Companions);
   files.grid.Close();
   CheckInOut();
+  companions.PutInPlace();
 }
 
 void ConvertPackedImage(const TConversionJob& job, TGridFiles& files) {

@@ -12,7 +12,8 @@ namespace corvamap {
 // it was). A grid the format cannot hold raises EConvertError, and an output
 // that is the image or its header EOutputIsInput, before any file is opened.
 // A missing image is shown as "inputfile not found" before the error its
-// first read raises.
+// first read raises. The job's companion files are written with a grid on
+// disk, complete or not at all as the grid is; on standard output, none.
 void ConvertGrid(const TConversionJob& job);
 
 }  // namespace corvamap

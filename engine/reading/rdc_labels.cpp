@@ -16,7 +16,7 @@ struct TLabelSpellings {
 };
 
 // One model turned the apostrophe of "def'n" and "pos'n" into an n.
-constexpr std::array<TLabelSpellings, 13> kLabels{{
+constexpr std::array<TLabelSpellings, 14> kLabels{{
     {TRdcLabel::DataType, "data type", {"datatype", nullptr}},
     {TRdcLabel::FileType, "file type", {"filetype", nullptr}},
     {TRdcLabel::Columns, "columns", {"columns", nullptr}},
@@ -30,6 +30,7 @@ constexpr std::array<TLabelSpellings, 13> kLabels{{
     {TRdcLabel::FlagValue, "flag value", {"flagvalue", nullptr}},
     {TRdcLabel::FlagDefinition, "flag def'n", {"flagdefn", "flagdefnn"}},
     {TRdcLabel::ByteOrder, "byteorder", {"byteorder", nullptr}},
+    {TRdcLabel::ReferenceSystem, "ref. system", {"refsystem", nullptr}},
 }};
 
 bool IsFoldedAway(char c) {

@@ -22,6 +22,7 @@ enum class TRdcLabel : std::uint8_t {
   FlagValue,
   FlagDefinition,
   ByteOrder,
+  ReferenceSystem,
 };
 
 // The label as IDRISI writes it, for messages.

@@ -28,12 +28,6 @@ void RecordErrno() {
   SetInOutResult(InOutCodeFromErrno(errno, TFileAccess::Create));
 }
 
-mode_t DefaultFileMode() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
-}
-
 // The file that a path names once its symbolic links are followed, whether
 // that file exists or not: the grid is written there and the links stay.
 std::string FollowLinks(std::string path) {
@@ -70,7 +64,7 @@ void TAtomicOutputFile::Create(const std::string& path) {
   const std::string target = FollowLinks(path);
   struct stat info {};
   if (::stat(target.c_str(), &info) != 0) {
-    if (errno != ENOENT || !OpenTemporary(target, DefaultFileMode())) RecordErrno();
+    if (errno != ENOENT || !OpenTemporary(target, NewFileMode())) RecordErrno();
     return;
   }
   if (!S_ISREG(info.st_mode)) {

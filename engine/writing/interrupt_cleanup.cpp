@@ -13,11 +13,17 @@ namespace {
 
 constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
 constexpr std::size_t kNameRoom = 64;
+constexpr int kSlots = 4;
 
-// Written only while disarmed; the handler reads them after seeing armed.
-int armedFolder = -1;
-char armedName[kNameRoom];
-std::atomic<bool> armed = false;
+// Folder and name are written only while disarmed; the handler reads them
+// after seeing armed. A slot is taken by one thread at a time.
+struct TArmedFile {
+  std::atomic<bool> taken = false;
+  std::atomic<bool> armed = false;
+  int folder = -1;
+  char name[kNameRoom];
+};
+TArmedFile armedFiles[kSlots];
 // The holds in force on any thread, and a signal that came during one.
 std::atomic<int> holds = 0;
 std::atomic<int> heldSignal = 0;
@@ -27,7 +33,9 @@ static_assert(std::atomic<int>::is_always_lock_free, "read in a signal handler")
 // Removes the armed file and lets the signal end the process as it would
 // have, whichever thread of the process takes it.
 void RemoveAndEndAsSignalled(int signal) {
-  if (armed.load(std::memory_order_acquire)) ::unlinkat(armedFolder, armedName, 0);
+  for (TArmedFile& file : armedFiles) {
+    if (file.armed.load(std::memory_order_acquire)) ::unlinkat(file.folder, file.name, 0);
+  }
   struct sigaction fallback {};
   fallback.sa_handler = SIG_DFL;
   ::sigaction(signal, &fallback, nullptr);
@@ -64,17 +72,24 @@ void InstallInterruptCleanup() {
   }
 }
 
-void ArmInterruptCleanup(int folder, const char* name) {
-  armed.store(false, std::memory_order_release);
+int ArmInterruptCleanup(int folder, const char* name) {
   const std::size_t length = std::strlen(name);
-  if (length >= kNameRoom) return;
-  armedFolder = folder;
-  std::memcpy(armedName, name, length + 1);
-  armed.store(true, std::memory_order_release);
+  if (length >= kNameRoom) return -1;
+  for (int slot = 0; slot < kSlots; ++slot) {
+    TArmedFile& file = armedFiles[slot];
+    if (file.taken.exchange(true, std::memory_order_acquire)) continue;
+    file.folder = folder;
+    std::memcpy(file.name, name, length + 1);
+    file.armed.store(true, std::memory_order_release);
+    return slot;
+  }
+  return -1;
 }
 
-void DisarmInterruptCleanup() {
-  armed.store(false, std::memory_order_release);
+void DisarmInterruptCleanup(int slot) {
+  if (slot < 0) return;
+  armedFiles[slot].armed.store(false, std::memory_order_release);
+  armedFiles[slot].taken.store(false, std::memory_order_release);
 }
 
 TInterruptsHeld::TInterruptsHeld() {

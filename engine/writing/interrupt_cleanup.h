@@ -8,11 +8,13 @@ namespace corvamap {
 // handled is left as it is. Programs call this once at start.
 void InstallInterruptCleanup();
 
-// The named temporary file that a signal must remove: `name` inside the
-// open folder `folder`, kept in static storage so that the handler needs no
-// allocation. One at a time; a later call replaces the former.
-void ArmInterruptCleanup(int folder, const char* name);
-void DisarmInterruptCleanup();
+// A named temporary file that a signal must remove: `name` inside the open
+// folder `folder`, kept in static storage so that the handler needs no
+// allocation. A grid and the files written with it are armed together, in
+// slots of their own: Arm returns the slot to disarm, or -1 when none is
+// free or the name is too long (the file then stays after a signal).
+int ArmInterruptCleanup(int folder, const char* name);
+void DisarmInterruptCleanup(int slot);
 
 // Holds back those signals in the whole process while it lives: one that
 // any thread takes meanwhile ends the process only when the last hold ends.

@@ -40,6 +40,12 @@ std::string ProcName(int fd) {
 
 }  // namespace
 
+mode_t NewFileMode() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
 bool TTemporaryFile::Open(const std::string& folder, mode_t mode, TNaming naming) {
   Remove();
   folder_ = TFileDescriptor(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
@@ -67,7 +73,7 @@ bool TTemporaryFile::OpenNamed(mode_t mode) {
         ::openat(folder_.Get(), name.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0600));
     if (file_.IsOpen()) {
       name_ = name;
-      ArmInterruptCleanup(folder_.Get(), name_.c_str());
+      armedSlot_ = ArmInterruptCleanup(folder_.Get(), name_.c_str());
       return ::fchmod(file_.Get(), mode) == 0 || Fail();
     }
     if (errno != EEXIST) return false;
@@ -84,7 +90,7 @@ bool TTemporaryFile::GiveName() {
     const TInterruptsHeld held;
     if (::linkat(AT_FDCWD, source.c_str(), folder_.Get(), name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
       name_ = name;
-      ArmInterruptCleanup(folder_.Get(), name_.c_str());
+      armedSlot_ = ArmInterruptCleanup(folder_.Get(), name_.c_str());
       return true;
     }
     if (errno != EEXIST) return false;
@@ -97,10 +103,15 @@ bool TTemporaryFile::PutInPlace(const std::string& name) {
   if (file_.Close() != 0) return Fail();
   if (::renameat(folder_.Get(), name_.c_str(), folder_.Get(), name.c_str()) != 0) return Fail();
   // A signal from here on finds the old name gone.
-  DisarmInterruptCleanup();
+  Disarm();
   name_.clear();
   folder_.Close();
   return true;
+}
+
+void TTemporaryFile::Disarm() {
+  DisarmInterruptCleanup(armedSlot_);
+  armedSlot_ = -1;
 }
 
 // Removes the file, keeping errno for the caller; always false.
@@ -116,7 +127,7 @@ void TTemporaryFile::Remove() {
   if (!name_.empty()) {
     // Removed before disarming: a signal in between finds nothing to remove.
     ::unlinkat(folder_.Get(), name_.c_str(), 0);
-    DisarmInterruptCleanup();
+    Disarm();
     name_.clear();
   }
   folder_.Close();

@@ -8,6 +8,9 @@
 
 namespace corvamap {
 
+// The mode a new file gets from the process's umask.
+mode_t NewFileMode();
+
 // A new file in a folder that no one sees until it is put in place, open to
 // write and to read back. Where the filesystem allows it is created unnamed
 // (O_TMPFILE), so that even SIGKILL leaves nothing; otherwise it has a short
@@ -40,10 +43,12 @@ class TTemporaryFile {
   bool OpenNamed(mode_t mode);
   bool GiveName();
   bool Fail();
+  void Disarm();
 
   TFileDescriptor folder_;
   TFileDescriptor file_;
-  std::string name_;  // empty while the file has none
+  std::string name_;    // empty while the file has none
+  int armedSlot_ = -1;  // of the interrupt cleanup, while named
 };
 
 }  // namespace corvamap

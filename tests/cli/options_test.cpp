@@ -31,7 +31,8 @@ void PrintTo(const TCliOptions& options, std::ostream* out) {
   } else {
     *out << "none";
   }
-  *out << ", cellCenters " << options.cellCenters << "}";
+  *out << ", cellCenters " << options.cellCenters << ", crs "
+       << (options.crs ? "'" + *options.crs + "'" : "none") << "}";
 }
 
 namespace {
@@ -112,6 +113,9 @@ TEST_F(OptionsTest, EachFormGivesItsOptionsOrItsUsageError) {
       {"cell centers",
        {"dem", "--cell-centers"},
        Parses({.anyOption = true, .arguments = {"dem"}, .cellCenters = true})},
+      {"coordinate system",
+       {"--crs", "+proj=utm +zone=30", "dem"},
+       Parses({.anyOption = true, .arguments = {"dem"}, .crs = "+proj=utm +zone=30"})},
       {"every option",
        {"-o", "out.grd", "-c", "2", "-f", "surfer6", "-b", "0", "--cell-centers", "dem"},
        Parses({.anyOption = true,

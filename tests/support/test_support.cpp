@@ -38,12 +38,15 @@ std::string ReadFile(const std::string& path) {
 
 std::string TDocFile::Text(const std::string& lineEnd) const {
   const std::pair<const char*, std::string> lines[] = {
-      {"file title  : ", title},     {"data type   : ", dataType},     {"file type   : ", fileType},
-      {"columns     : ", columns},   {"rows        : ", rows},         {"ref. system : ", "plane"},
-      {"ref. units  : ", "m"},       {"unit dist.  : ", "1.0000000"},  {"min. X      : ", minX},
-      {"max. X      : ", maxX},      {"min. Y      : ", minY},         {"max. Y      : ", maxY},
-      {"pos'n error : ", "unknown"}, {"resolution  : ", "10.0000000"}, {"min. value  : ", minValue},
-      {"max. value  : ", maxValue},  {"value units : ", "m"},          {"flag value  : ", "none"},
+      {"file title  : ", title},     {"data type   : ", dataType},
+      {"file type   : ", fileType},  {"columns     : ", columns},
+      {"rows        : ", rows},      {"ref. system : ", refSystem},
+      {"ref. units  : ", "m"},       {"unit dist.  : ", "1.0000000"},
+      {"min. X      : ", minX},      {"max. X      : ", maxX},
+      {"min. Y      : ", minY},      {"max. Y      : ", maxY},
+      {"pos'n error : ", "unknown"}, {"resolution  : ", "10.0000000"},
+      {"min. value  : ", minValue},  {"max. value  : ", maxValue},
+      {"value units : ", "m"},       {"flag value  : ", "none"},
   };
   std::ostringstream text;
   for (const auto& [label, value] : lines) text << label << value << lineEnd;

@@ -38,6 +38,7 @@ struct TDocFile {
   std::string maxX = "30.0000000";
   std::string minY = "0.0000000";
   std::string maxY = "20.0000000";
+  std::string refSystem = "plane";
   std::string minValue = "0";
   std::string maxValue = "255";
   std::string Text(const std::string& lineEnd = "\r\n") const;

@@ -81,7 +81,8 @@ TEST(TemporaryFile, AMissingFolderIsAFailureWithItsErrno) {
 }
 
 // In a child process: the named file is made, then the signal arrives.
-TEST(TemporaryFile, AnInterruptRemovesTheNamedFileAndStillEndsTheProcess) {
+// A grid and its companion files are armed together: every one goes.
+TEST(TemporaryFile, AnInterruptRemovesTheNamedFilesAndStillEndsTheProcess) {
   const struct {
     int signal;
     bool ignored;  // as under nohup: the program leaves it ignored
@@ -93,8 +94,10 @@ TEST(TemporaryFile, AnInterruptRemovesTheNamedFileAndStillEndsTheProcess) {
     if (child == 0) {
       std::signal(c.signal, c.ignored ? SIG_IGN : SIG_DFL);
       InstallInterruptCleanup();
-      TTemporaryFile file;
-      if (!file.Open(dir.Path(), 0644, TNaming::Named)) ::_exit(2);
+      TTemporaryFile grid;
+      TTemporaryFile companion;
+      if (!grid.Open(dir.Path(), 0644, TNaming::Named)) ::_exit(2);
+      if (!companion.Open(dir.Path(), 0644, TNaming::Named)) ::_exit(2);
       ::raise(c.signal);
       ::_exit(0);
     }
@@ -102,7 +105,7 @@ TEST(TemporaryFile, AnInterruptRemovesTheNamedFileAndStillEndsTheProcess) {
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     if (c.ignored) {
       EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-      EXPECT_EQ(Names(dir).size(), 1u);
+      EXPECT_EQ(Names(dir).size(), 2u);
     } else {
       EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal) << c.signal;
       EXPECT_TRUE(Names(dir).empty()) << c.signal;

@@ -1,0 +1,28 @@
+#include "crs/grid_system.h"
+
+#include "engine/base/path_rules.h"
+#include "engine/reading/reference_system.h"
+
+namespace corvamap {
+
+TCrsResolution HeaderSystem(const TConversionJob& job) {
+  const std::string name = ReadReferenceSystem(job);
+  TCrsResolution system = ResolveReferenceSystem(name, FolderPart(job.InputBase));
+  if (!system.System && !system.Reason.empty()) {
+    system.Reason = "Coordinate system \"" + name + "\" not understood (" + system.Reason +
+                    "): no .prj or .grd.aux.xml is written";
+  }
+  return system;
+}
+
+std::vector<TCompanionFile> SystemCompanions(const TCrsResolution& system,
+                                             const std::string& gridPath) {
+  if (!system.System) return {};
+  std::vector<TCompanionFile> files{{gridPath + ".aux.xml", system.System->AuxXml}};
+  // A grid named NAME.prj keeps its name: the grid is what was asked for.
+  const std::string prj = ReplaceExtension(gridPath, ".prj");
+  if (prj != gridPath) files.push_back({prj, system.System->Prj});
+  return files;
+}
+
+}  // namespace corvamap

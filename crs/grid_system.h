@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "crs/coordinate_system.h"
+#include "engine/base/companion_file.h"
+#include "engine/base/conversion_job.h"
+
+namespace corvamap {
+
+// The coordinate system that the job's header names in "ref. system". One
+// named but not understood has as Reason a whole sentence naming it and what
+// was missing, for a warning.
+TCrsResolution HeaderSystem(const TConversionJob& job);
+
+// The files that carry a resolved system beside the grid at `gridPath`:
+// GDAL's side file and the .prj of the grid's base name; none without one.
+std::vector<TCompanionFile> SystemCompanions(const TCrsResolution& system,
+                                             const std::string& gridPath);
+
+}  // namespace corvamap

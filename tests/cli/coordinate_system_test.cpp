@@ -1,0 +1,217 @@
+// The coordinate system files beside a grid, through the real executable,
+// each checked by an independent reader: GDAL for EPSG systems, PROJ's
+// projinfo for systems built from a parameter file (GDAL misreads those).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "cli_run.h"
+#include "test_support.h"
+
+namespace corvamap {
+namespace {
+
+using testing::ReadFile;
+using testing::RunCliIn;
+using testing::ShellQuoted;
+using testing::TDocFile;
+using testing::TRdcFile;
+using testing::TTempDir;
+using testing::WriteFile;
+
+const std::string kTransverseMercatorRef =
+    "ref. system : Gauss-Kruger zone 3 on Potsdam\n"
+    "projection  : Transverse Mercator\n"
+    "datum       : Potsdam\n"
+    "delta WGS84 : 606 23 413\n"
+    "ellipsoid   : Bessel 1841\n"
+    "major s-ax  : 6377397.155\n"
+    "minor s-ax  : 6356078.963\n"
+    "origin long : 9\n"
+    "origin lat  : 0\n"
+    "origin X    : 3500000\n"
+    "origin Y    : 0\n"
+    "scale fac   : 1\n"
+    "units       : m\n"
+    "parameters  : 0\n";
+
+const std::string kLambertRef =
+    "ref. system : Lambert for the plains\n"
+    "projection  : Lambert Conformal Conic\n"
+    "datum       : WGS84\n"
+    "delta WGS84 : 0 0 0\n"
+    "ellipsoid   : WGS 84\n"
+    "major s-ax  : 6378137\n"
+    "minor s-ax  : 6356752.314245\n"
+    "origin long : -100\n"
+    "origin lat  : 40\n"
+    "origin X    : 1000000\n"
+    "origin Y    : 0\n"
+    "scale fac   : na\n"
+    "units       : m\n"
+    "parameters  : 2\n"
+    "stand ln 1  : 33\n"
+    "stand ln 2  : 45\n";
+
+std::string Output(const std::string& command) {
+  std::string text;
+  if (FILE* pipe = ::popen((command + " 2>&1").c_str(), "r")) {
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+      text.append(buffer, n);
+    ::pclose(pipe);
+  }
+  return text;
+}
+
+bool HasTool(const char* name) {
+  return std::system(("command -v " + std::string(name) + " >/dev/null").c_str()) == 0;
+}
+
+// The system of the side file as PROJ reads it, WKT unescaped from the XML.
+std::string ProjStringOfSideFile(const TTempDir& dir) {
+  std::string xml = ReadFile(dir / "dem.grd.aux.xml");
+  const std::size_t start = xml.find('>', xml.find("<SRS")) + 1;
+  std::string wkt = xml.substr(start, xml.find("</SRS>") - start);
+  for (const auto& [entity, text] : {std::pair<std::string, std::string>{"&quot;", "\""},
+                                     {"&apos;", "'"},
+                                     {"&lt;", "<"},
+                                     {"&gt;", ">"},
+                                     {"&amp;", "&"}}) {
+    for (std::size_t at; (at = wkt.find(entity)) != std::string::npos;) {
+      wkt.replace(at, entity.size(), text);
+    }
+  }
+  WriteFile(dir / "wkt.txt", wkt);
+  return Output("projinfo -q -o PROJ --single-line @" + ShellQuoted(dir / "wkt.txt"));
+}
+
+struct TSystemCase {
+  const char* name;
+  const char* refSystem;
+  std::vector<std::string> arguments;  // before the image
+  std::vector<std::string> expected;  // EPSG:N for gdalsrsinfo, else projinfo parts; none: no files
+  const char* warning = "";           // in stderr; "" for none
+  const char* refFile = nullptr;      // written beside the image, with refText
+  std::string refText{};
+  bool newerLayout = false;
+};
+
+void PrintTo(const TSystemCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class CoordinateSystemTest : public ::testing::TestWithParam<TSystemCase> {};
+
+TEST_P(CoordinateSystemTest, FilesBesideTheGridNameTheSystem) {
+  const TSystemCase& c = GetParam();
+  if (!HasTool("gdalsrsinfo") || !HasTool("projinfo")) GTEST_SKIP() << "no GDAL or PROJ tools";
+  const TTempDir dir;
+  if (c.newerLayout) {
+    WriteFile(dir / "dem.rdc", TRdcFile().Set("ref. system", c.refSystem).Text());
+    WriteFile(dir / "dem.rst", "\x0a\x14\x1e\x28\x32\x3c");
+  } else {
+    TDocFile doc;
+    doc.refSystem = c.refSystem;
+    WriteFile(dir / "dem.doc", doc.Text());
+    WriteFile(dir / "dem.img", "\x0a\x14\x1e\x28\x32\x3c");
+  }
+  if (c.refFile != nullptr) WriteFile(dir / c.refFile, c.refText);
+  std::vector<std::string> arguments = c.arguments;
+  arguments.push_back(c.newerLayout ? "dem.rst" : "dem.img");
+
+  ASSERT_EQ(RunCliIn(dir.Path(), arguments), 0) << ReadFile(dir / ".err");
+  const std::string err = ReadFile(dir / ".err");
+  if (*c.warning != '\0') {
+    EXPECT_NE(err.find(c.warning), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  } else {
+    EXPECT_EQ(err, "");
+  }
+  const bool written = !c.expected.empty();
+  ASSERT_EQ(std::filesystem::exists(dir / "dem.grd.aux.xml"), written);
+  ASSERT_EQ(std::filesystem::exists(dir / "dem.prj"), written);
+  if (!written) return;
+  EXPECT_EQ(ReadFile(dir / "dem.prj").find('\n'), ReadFile(dir / "dem.prj").size() - 1);
+  if (c.expected.front().starts_with("EPSG:")) {
+    EXPECT_EQ(Output("gdalsrsinfo -o epsg " + ShellQuoted(dir / "dem.grd")),
+              "\n" + c.expected.front() + "\n\n");
+    return;
+  }
+  const std::string proj = ProjStringOfSideFile(dir);
+  for (const std::string& part : c.expected) EXPECT_NE(proj.find(part), std::string::npos) << proj;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Systems, CoordinateSystemTest,
+    ::testing::Values(
+        TSystemCase{"plane", "plane", {}, {}}, TSystemCase{"latlong", "latlong", {}, {"EPSG:4326"}},
+        TSystemCase{"utm_north", "utm-30n", {}, {"EPSG:32630"}},
+        TSystemCase{"utm_south_newer_layout", "UTM-33S", {}, {"EPSG:32733"}, "", nullptr, {}, true},
+        TSystemCase{"state_plane_nad83", "spc83tx1", {}, {"EPSG:32137"}},
+        TSystemCase{"state_plane_nad27", "spc27tx1", {}, {"EPSG:32037"}},
+        TSystemCase{"ref_transverse_mercator_with_shift",
+                    "gk3",
+                    {},
+                    {"+proj=tmerc", "+lon_0=9 ", "+k=1 ", "+x_0=3500000 ", "+towgs84=606,23,413"},
+                    "",
+                    "gk3.ref",
+                    kTransverseMercatorRef},
+        TSystemCase{"ref_lambert_two_parallels_upper_case_file",
+                    "plains",
+                    {},
+                    {"+proj=lcc", "+lat_1=33 ", "+lat_2=45 ", "+lat_0=40 ", "+lon_0=-100 ",
+                     "+x_0=1000000 "},
+                    "",
+                    "PLAINS.REF",
+                    kLambertRef},
+        TSystemCase{"unknown_name", "nosuchsystem", {}, {}, "\"nosuchsystem\" not understood"},
+        TSystemCase{"crs_option_replaces_plane", "plane", {"--crs", "EPSG:2056"}, {"EPSG:2056"}},
+        TSystemCase{"crs_none", "utm-30n", {"--crs", "none"}, {}},
+        TSystemCase{"crs_option_replaces_an_unknown_name",
+                    "nosuchsystem",
+                    {"--crs=+proj=utm +zone=31 +datum=WGS84"},
+                    {"EPSG:32631"}}),
+    [](const ::testing::TestParamInfo<TSystemCase>& param) { return param.param.name; });
+
+class CoordinateSystemRunTest : public ::testing::Test {
+ protected:
+  CoordinateSystemRunTest() {
+    TDocFile doc;
+    doc.refSystem = "utm-30n";
+    WriteFile(dir_ / "dem.doc", doc.Text());
+    WriteFile(dir_ / "dem.img", "\x0a\x14\x1e\x28\x32\x3c");
+  }
+  TTempDir dir_;
+};
+
+TEST_F(CoordinateSystemRunTest, NoFilesWithoutAGridOnDisk) {
+  EXPECT_EQ(RunCliIn(dir_.Path(), {"-o", "-", "dem.img"}), 0);
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "dem.prj"));
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "-.prj"));
+
+  WriteFile(dir_ / "dem.prj", "the user's own");
+  WriteFile(dir_ / "dem.img", "\x0a\x14");  // too short: the run fails
+  EXPECT_EQ(RunCliIn(dir_.Path(), {"dem.img"}), 1);
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "dem.grd"));
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "dem.grd.aux.xml"));
+  EXPECT_EQ(ReadFile(dir_ / "dem.prj"), "the user's own");
+  std::size_t files = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir_.Path())) {
+    ++files;
+  }
+  EXPECT_EQ(files, 5u) << "dem.doc, dem.img, dem.prj, .out, .err";
+}
+
+TEST_F(CoordinateSystemRunTest, ASpecPROJRefusesIsAUsageError) {
+  EXPECT_EQ(RunCliIn(dir_.Path(), {"--crs", "EPSG:99999999", "dem.img"}), 2);
+  EXPECT_NE(ReadFile(dir_ / ".err").find("--crs EPSG:99999999"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "dem.grd"));
+}
+
+}  // namespace
+}  // namespace corvamap

@@ -1,0 +1,55 @@
+#include "engine/reading/reference_system.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/base/conversion_job.h"
+#include "engine/base/in_out_result.h"
+#include "test_support.h"
+
+namespace corvamap {
+namespace {
+
+using testing::TBoxRecorder;
+using testing::TDocFile;
+using testing::TRdcFile;
+using testing::TTempDir;
+using testing::WriteFile;
+
+struct TReferenceCase {
+  const char* name;
+  TImageLayout layout;
+  const char* fileName;  // nullptr: no header at all
+  std::string text;
+  const char* expected;
+};
+
+TEST(ReferenceSystemTest, ReadsTheNameFromEitherHeaderWithoutAWord) {
+  TDocFile utmDoc;
+  utmDoc.refSystem = "UTM-30N";
+  const TReferenceCase cases[] = {
+      {"old header", ilDocImg, "dem.doc", utmDoc.Text(), "UTM-30N"},
+      {"newer header", ilRdcRst, "dem.rdc", TRdcFile().Set("ref. system", " latlong ").Text(),
+       "latlong"},
+      {"label spelled otherwise", ilRdcRst, "dem.rdc", "Ref.System=spc83tx1\n", "spc83tx1"},
+      {"upper-case extension", ilRdcRst, "dem.RDC", TRdcFile().Set("ref. system", "x").Text(), "x"},
+      {"no such line", ilRdcRst, "dem.rdc", TRdcFile().Remove("ref. system").Text(), ""},
+      {"no header", ilDocImg, nullptr, "", ""},
+  };
+  for (const TReferenceCase& testCase : cases) {
+    SCOPED_TRACE(testCase.name);
+    const TTempDir dir;
+    if (testCase.fileName != nullptr) WriteFile(dir / testCase.fileName, testCase.text);
+    TConversionJob job;
+    job.InputBase = dir / "dem";
+    job.Layout = testCase.layout;
+    const TBoxRecorder boxes;
+    EXPECT_EQ(ReadReferenceSystem(job), testCase.expected);
+    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_EQ(IOResult(), 0);
+  }
+}
+
+}  // namespace
+}  // namespace corvamap
