@@ -787,6 +787,44 @@ TEST_F(CliImageSetTest, AnInterruptKeepsTheGridsDoneAndRemovesTheOneInProgress) 
   EXPECT_EQ(FilesBelow(), fixtures + 1);
 }
 
+// On a terminal (the pseudo-terminal of script(1)) a run longer than a
+// second shows its progress; the second image, a FIFO, holds the run until
+// then.
+TEST_F(CliImageSetTest, TheProgressLineTellsWhichImageOfHowMany) {
+  if (std::system("command -v script >/dev/null") != 0) GTEST_SKIP() << "no script";
+  TDocFile doc;
+  doc.fileType = "ascii";
+  doc.columns = doc.rows = "1000";
+  WriteFile(dir_ / "dem.doc", doc.Text());
+  ASSERT_EQ(::mkfifo((dir_ / "dem.img").c_str(), 0600), 0);
+  const std::string command = std::string(CORVAMAP_CLI) + " dem-byte.img dem";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const int nothing = ::open("/dev/null", O_RDWR);
+    if (::chdir(dir_.Path().c_str()) != 0 || nothing < 0) ::_exit(126);
+    ::dup2(nothing, STDIN_FILENO);
+    ::dup2(nothing, STDOUT_FILENO);
+    ::execlp("script", "script", "-qfec", command.c_str(), ".typescript",
+             static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ASSERT_GT(child, 0);
+  const int fifo = OpenFifoForWriting(dir_ / "dem.img", child);
+  ASSERT_GE(fifo, 0);
+  ::usleep(1'200'000);
+  std::string numbers;
+  while (numbers.size() < std::size_t{2'000'000}) numbers += "1 ";
+  EXPECT_EQ(::write(fifo, numbers.data(), numbers.size()), static_cast<ssize_t>(numbers.size()));
+  ::close(fifo);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  const std::string shown = ReadFile(dir_ / ".typescript");
+  EXPECT_NE(shown.find("\rConverting 2 of 2... "), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("Converting 1 of 2"), std::string::npos) << shown;
+  EXPECT_TRUE(Exists("dem.grd"));
+}
+
 // A grid written over its own image destroys the user's data; with a hard
 // link it even overwrites the image while reading it.
 TEST_F(CliTest, AnOutputThatIsTheImageOrItsHeaderIsRefusedWithNothingTouched) {
