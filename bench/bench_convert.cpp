@@ -2,8 +2,9 @@
 // number of bytes from memory into a file in the same folder.
 //
 //   bench_convert [--runs N] [--size N] [--ascii-size N] [--dir PATH] [--only A,B]
+//                 [--set-count N]
 //
-// --only converts only the images named (comma-separated).
+// --only converts only the images named (comma-separated; "set" for the set).
 //
 // Each conversion runs in a fresh child process (this program started with
 // --convert), so its peak resident memory is its own. Besides the default
@@ -14,6 +15,10 @@
 // image in the newer layout ("rst", a sixteenth of it flagged) converts
 // with its flagged cells blank and, for comparison, with --blank none. A
 // byte image of runs converts stored plain ("runs") and packed ("packed").
+//
+// A second table ("set", --set-count N, default 1000) converts a set of
+// small real images (64 x 64) with corvamap-cli in one run, against the
+// same in a shell loop of one run per image.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -144,8 +149,51 @@ double WriteFloor(const std::string& path, std::uintmax_t bytes) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+// Runs `script` in `folder` with sh; its seconds.
+double TimeShell(const std::filesystem::path& folder, const std::string& script) {
+  const std::string command = "cd '" + folder.string() + "' && " + script;
+  const auto start = Clock::now();
+  if (std::system(command.c_str()) != 0) {
+    std::fprintf(stderr, "failed: %s\n", script.c_str());
+    std::exit(1);
+  }
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void RemoveGrids(const std::filesystem::path& folder) {
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().extension() == ".grd") std::filesystem::remove(entry.path());
+  }
+}
+
+// Starting a process per image costs more than converting a small one.
+void CompareSetWithLoop(const std::filesystem::path& folder, int count, int runs) {
+  constexpr int kTileSize = 64;
+  std::filesystem::create_directories(folder);
+  const corvamap::bench::TImageKind& real = corvamap::bench::kImageKinds[2];
+  for (int i = 0; i < count; ++i) {
+    const std::string base = (folder / ("tile" + std::to_string(i))).string();
+    corvamap::bench::WriteSyntheticImage(base, real, kTileSize, kTileSize);
+  }
+  const std::string cli = CORVAMAP_CLI;
+  std::vector<double> set, loop;
+  for (int run = 0; run < runs; ++run) {
+    set.push_back(TimeShell(folder, cli + " *.img"));
+    RemoveGrids(folder);
+    loop.push_back(TimeShell(folder, "for f in *.img; do " + cli + " \"$f\" || exit; done"));
+    RemoveGrids(folder);
+  }
+  const double one = Median(set), each = Median(loop);
+  std::printf("\n%-8s %6s %10s %12s %12s %6s\n", "set", "images", "cells each", "one run s",
+              "shell loop s", "ratio");
+  std::printf("%-8s %6d %10d %12.3f %12.3f %6.1f\n", real.name, count, kTileSize * kTileSize, one,
+              each, each / one);
+  std::filesystem::remove_all(folder);
+}
+
 struct TOptions {
   int runs = 5;
+  int setCount = 1000;
   int size = 4096;
   int asciiSize = 2048;
   std::filesystem::path dir = std::filesystem::temp_directory_path();
@@ -164,6 +212,7 @@ TOptions ParseOptions(int argc, char** argv) {
     if (name == "--ascii-size") options.asciiSize = std::atoi(argv[i + 1]);
     if (name == "--dir") options.dir = argv[i + 1];
     if (name == "--only") options.only = argv[i + 1];
+    if (name == "--set-count") options.setCount = std::atoi(argv[i + 1]);
   }
   return options;
 }
@@ -214,6 +263,7 @@ int main(int argc, char** argv) {
       std::filesystem::remove(base + extension);
     }
   }
+  if (options.Wanted("set")) CompareSetWithLoop(dir / "set", options.setCount, options.runs);
   std::filesystem::remove_all(dir);
   return 0;
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "crs/grid_system.h"
 #include "engine/base/conversion_job.h"
@@ -13,6 +14,7 @@
 #include "engine/base/message_box.h"
 #include "engine/front/batch_dispatch.h"
 #include "engine/front/grid_conversion.h"
+#include "engine/front/image_set.h"
 #include "engine/reading/rdc_reader.h"
 #include "engine/writing/blank_cell.h"
 
@@ -73,13 +75,23 @@ void AttachSystem(TConversionJob& job, const std::optional<TCrsResolution>& chos
   job.Companions = SystemCompanions(system, job.OutputPath);
 }
 
+// An existing folder takes the grid under the name it has beside the image.
+std::string OutputPathFor(const TConversionJob& job, const std::string& output) {
+  if (output == "-" || !IsExistingFolder(output)) return output;
+  return GridPathInFolder(output, job.OutputPath);
+}
+
 }  // namespace
 
-void RunCliConversion(const TCliOptions& options) {
+void CheckOptionsBeforeImages(const TCliOptions& options) {
+  static_cast<void>(ChosenSystem(options));
+}
+
+void RunCliConversion(const TCliOptions& options, const std::vector<std::string>& operands) {
   const std::optional<TCrsResolution> chosenSystem = ChosenSystem(options);
   TConversionJob job;
-  SetBatchPaths(job, options.arguments[0]);
-  if (options.output) job.OutputPath = *options.output;
+  SetBatchPaths(job, operands[0]);
+  if (options.output) job.OutputPath = OutputPathFor(job, *options.output);
   job.OutputToStdout = job.OutputPath == "-";
   // A reader that has gone away is a failed write (exit 1), not a signal.
   if (job.OutputToStdout) std::signal(SIGPIPE, SIG_IGN);
@@ -90,7 +102,7 @@ void RunCliConversion(const TCliOptions& options) {
     if (options.blank.value) CheckBlankFitsCells(job, *options.blank.value);
     job.BlankValue = options.blank.value;
   }
-  TakeRangeArguments(job, options.arguments);
+  TakeRangeArguments(job, operands);
   job.Contract = options.contract;
   CheckContractionKeepsCells(job);
   job.GridFormat = options.format;

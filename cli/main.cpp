@@ -1,9 +1,11 @@
-// corvamap-cli: converts an IDRISI image into a Surfer grid.
+// corvamap-cli: converts IDRISI images into Surfer grids.
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "cli/cli_conversion.h"
+#include "cli/cli_image_set.h"
+#include "cli/operands.h"
 #include "cli/options.h"
 #include "engine/base/exit_status.h"
 #include "engine/base/message_box.h"
@@ -17,6 +19,7 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: corvamap-cli IMAGE [MIN MAX] [OPTION]...\n"
+    "  or:  corvamap-cli [OPTION]... IMAGE...\n"
     "Converts the IDRISI image IMAGE (its .doc and .img files, or .rdc and\n"
     ".rst in the newer layout; any extension is dropped) into a Surfer grid\n"
     "named after it with the extension .grd, in the image's folder. MIN and\n"
@@ -24,12 +27,18 @@ constexpr const char* kUsage =
     "the locale's decimal separator, option values a point. The cells an .rdc\n"
     "header flags are blank. Options may stand anywhere before --; -5 and -.5\n"
     "are values.\n"
+    "\n"
+    "Three arguments whose second or third reads as a number are IMAGE MIN\n"
+    "MAX. Any other arguments are that many images, converted one after\n"
+    "another, each on its own; a number among them is a usage error (name an\n"
+    "image called 1 as ./1). With several images each message line starts with\n"
+    "the image's name, and -o must name an existing folder.\n"
     "\n";
 
 constexpr const char* kExitStatuses =
     "\n"
-    "Exit status: 0 converted, 1 the conversion failed (also for a MIN or MAX\n"
-    "that is not a number), 2 wrong options or number of arguments.\n";
+    "Exit status: 0 converted (every image), 1 a conversion failed (also for a\n"
+    "MIN or MAX that is not a number), 2 wrong options or arguments.\n";
 
 void PrintUsage(std::FILE* stream) {
   std::fputs(kUsage, stream);
@@ -43,6 +52,10 @@ int UsageError(const corvamap::TUsageError& error) {
   return corvamap::kExitUsage;
 }
 
+bool IsImageSet(const std::vector<std::string>& operands) {
+  return operands.size() > 1 && !corvamap::IsImageWithRange(operands);
+}
+
 int Convert(const corvamap::TCliOptions& options) {
   corvamap::TProgressLine progress;
   corvamap::SetProgressHook([&](double fraction) { progress.Show(fraction); });
@@ -51,8 +64,9 @@ int Convert(const corvamap::TCliOptions& options) {
     std::fprintf(stderr, "%s\n", box.Text.c_str());
   });
   try {
-    const bool converted =
-        corvamap::RunReportingErrors([&] { corvamap::RunCliConversion(options); });
+    if (IsImageSet(options.arguments)) return corvamap::RunCliImageSet(options, progress);
+    const bool converted = corvamap::RunReportingErrors(
+        [&] { corvamap::RunCliConversion(options, options.arguments); });
     return converted ? corvamap::kExitSuccess : corvamap::kExitFailed;
   } catch (const corvamap::TUsageError& error) {
     progress.Clear();

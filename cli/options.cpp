@@ -7,6 +7,7 @@
 #include <limits>
 #include <string_view>
 
+#include "cli/operands.h"
 #include "engine/base/errors.h"
 #include "engine/numbers/locale_float.h"
 #include "engine/numbers/not_a_number.h"
@@ -58,7 +59,9 @@ struct TOptionSpec {
 };
 
 constexpr TOptionSpec kOptions[] = {
-    {'o', "output", "PATH", "write the grid to PATH instead of beside the image; - for stdout",
+    {'o', "output", "PATH",
+     "write the grid to PATH instead of beside the image; - for stdout;\n"
+     "                          an existing folder: the grids go into it",
      [](TCliOptions& o, const std::string& v) { o.output = v; }},
     {'c', "contract", "N", "keep every N-th row and column (default 1)",
      [](TCliOptions& o, const std::string& v) { o.contract = ContractFrom(v); }},
@@ -191,13 +194,7 @@ bool TBlankChoice::operator==(const TBlankChoice& other) const {
 TCliOptions ParseOptions(const std::vector<std::string>& arguments) {
   TCliOptions options = TParser(arguments).Parse();
   if (options.help || options.version) return options;
-  const std::size_t count = options.arguments.size();
-  if (count != 1 && count != 3) {
-    // Without options the usage alone, as the program has always printed it.
-    if (!options.anyOption) throw TUsageError("");
-    throw TUsageError("expected IMAGE or IMAGE MIN MAX, got " + std::to_string(count) +
-                      (count == 1 ? " argument" : " arguments"));
-  }
+  CheckOperands(options.arguments, options.anyOption);
   return options;
 }
 

@@ -34,7 +34,7 @@ struct TCliOptions {
   bool help = false;
   bool version = false;
   bool anyOption = false;                // an option other than --help and --version
-  std::vector<std::string> arguments{};  // IMAGE [MIN MAX]
+  std::vector<std::string> arguments{};  // IMAGE [MIN MAX], or IMAGE...
   std::optional<std::string> output{};   // "-": standard output
   std::int32_t contract = 1;
   TGridFormat format = gfAscii;
@@ -49,7 +49,9 @@ struct TCliOptions {
 // "--"; an argument that starts with "-" and a digit, "." or the decimal
 // separator is a value. Raises TUsageError, except when --help or --version
 // stands before "--": then the options ask for that, whatever else is on the
-// line. The decimal separator must have been taken from the environment.
+// line; also for operands that are no image, image and range or set of
+// images (CheckOperands). The decimal separator must have been taken from
+// the environment.
 TCliOptions ParseOptions(const std::vector<std::string>& arguments);
 
 // One line per option, for --help.

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <utility>
 
 namespace corvamap {
 
@@ -19,13 +20,18 @@ TProgressLine::~TProgressLine() {
   Clear();
 }
 
+void TProgressLine::SetLabel(std::string label) {
+  label_ = std::move(label);
+  percent_ = -1;
+}
+
 void TProgressLine::Show(double fraction) {
   if (!enabled_ || std::chrono::steady_clock::now() - start_ < kQuietTime) return;
   const int percent = static_cast<int>(fraction * 100);
   if (percent == percent_) return;
   percent_ = percent;
   shown_ = true;
-  std::fprintf(stderr, "\rConverting... %3d%%", percent);
+  std::fprintf(stderr, "\r%s %3d%%", label_.c_str(), percent);
   std::fflush(stderr);
 }
 

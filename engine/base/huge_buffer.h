@@ -12,7 +12,8 @@ struct TUnmap {
 
 // A large zeroed allocation backed by transparent huge pages where the
 // system offers them: touching fresh 4 KiB pages one by one costs about as
-// much as writing the grid. Raises EOutOfMemory when it cannot be had.
+// much as writing the grid; one smaller than a huge page comes from the
+// heap. Raises EOutOfMemory when it cannot be had.
 template <typename T>
 using THugeArray = std::unique_ptr<T[], TUnmap>;
 

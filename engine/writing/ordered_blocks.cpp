@@ -135,18 +135,22 @@ void FormatOnThisThread(std::int64_t count, std::size_t capacity, const TFormatB
 
 }  // namespace
 
+// Read once: asking reads a file, which a set of small images would do
+// for each image.
 int BlockWorkerCount() {
-  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  static const int count = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  return count;
 }
 
 void FormatBlocksInOrder(std::int64_t count, std::size_t capacity, int workers,
                          const TFormatBlock& format, const TWriteBlock& write) {
   if (count <= 0) return;
-  // More workers than blocks would only wait.
+  // More workers than blocks would only wait. A single block has nothing to
+  // overlap with: a thread would only cost its start, once per small image.
   workers = static_cast<int>(std::clamp<std::int64_t>(workers, 1, count));
   std::optional<TPipeline> pipeline;
   try {
-    pipeline.emplace(count, capacity, workers, format);
+    if (count > 1) pipeline.emplace(count, capacity, workers, format);
   } catch (const std::system_error&) {
     // A process or memory limit refused a thread: nothing has been written yet.
   } catch (const EOutOfMemory&) {

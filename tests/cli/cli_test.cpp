@@ -212,7 +212,7 @@ TEST_F(CliTest, HelpVersionAndUsageErrors) {
       {{"dem", "--version"}, 0, "corvamap-cli ", ""},
       {{"-f", "surfer8", "dem", "--version", "1"}, 0, "corvamap-cli ", ""},
       // After "--", or as an option's value, they are not options.
-      {{"dem", "--", "--help"}, 2, "", kUsage},
+      {{"--", "--help", "0"}, 2, "", kUsage},
       {{"--", "--version"}, 1, "", "--version not found\n"},
       {{"-o", "--help", "--", "dem", "-h", "1"}, 1, "", "'-h' is not a valid floating point"},
       {{"--help=1", "dem"}, 2, "", "corvamap-cli: --help takes no value\n"},
@@ -295,7 +295,7 @@ TEST_F(CliTest, BoxesAndReportsAreLinesOnStderr) {
   } cases[] = {
       {"a header of unknown type stops the run",
        unknownType,
-       {"dem", "x", "y"},
+       {"dem", "x", "1"},
        1,
        "Error: data type should be Byte, Integer, or Real\n"
        "Nothing converted: the data type or file type is not understood.\n",
@@ -585,9 +585,12 @@ TEST_F(CliTest, ADiskTooFullForTheCopyFailsBeforeTheLinkedGridChanges) {
   }
 }
 
-// Starts the program on "dem" in the temp folder, with the three signals
-// at their default action and its output dropped.
-pid_t StartInFolder(const std::string& folder) {
+// Starts the program on `images` in the temp folder, with the three
+// signals at their default action and its output dropped.
+pid_t StartInFolder(const std::string& folder, const std::vector<std::string>& images = {"dem"}) {
+  std::vector<char*> argv = {const_cast<char*>(CORVAMAP_CLI)};
+  for (const std::string& image : images) argv.push_back(const_cast<char*>(image.c_str()));
+  argv.push_back(nullptr);
   const pid_t child = ::fork();
   if (child != 0) return child;
   for (int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, SIG_DFL);
@@ -595,7 +598,7 @@ pid_t StartInFolder(const std::string& folder) {
   if (::chdir(folder.c_str()) != 0 || nothing < 0) ::_exit(126);
   ::dup2(nothing, STDOUT_FILENO);
   ::dup2(nothing, STDERR_FILENO);
-  ::execl(CORVAMAP_CLI, CORVAMAP_CLI, "dem", static_cast<char*>(nullptr));
+  ::execv(CORVAMAP_CLI, argv.data());
   ::_exit(127);
 }
 
@@ -645,6 +648,181 @@ TEST_F(CliTest, AnInterruptedConversionLeavesNoFileAndEndsByItsSignal) {
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << signal << " " << status;
     EXPECT_EQ(FilesInFolder(), 2) << signal;
   }
+}
+
+// A set of images: the examples, two small images named like numbers, one
+// whose flagged header would blank cells of the next if anything of its job
+// were left, and an output folder.
+class CliImageSetTest : public CliTest {
+ protected:
+  CliImageSetTest() {
+    for (const char* example : {"dem-byte", "dem-real", "dem-flag"}) CopyExample(example);
+    for (const char* base : {"1", "2"}) WriteSmallImage({}, base);
+    // Flagged, with its image cut short: it fails once its header is read.
+    WriteFile(dir_ / "bad.rdc",
+              TRdcFile{}.Set("flag def'n", "background").Set("flag value", "10").Text());
+    WriteFile(dir_ / "bad.rst", "\x0a\x14");
+    std::filesystem::create_directory(dir_ / "out");
+  }
+  std::ptrdiff_t FilesBelow() const {
+    return std::distance(std::filesystem::recursive_directory_iterator(dir_.Path()), {});
+  }
+};
+
+TEST_F(CliImageSetTest, EachImageConvertsOnItsOwnAsASingleRunWould) {
+  const std::string usage = Run({"--help"}).out;
+  const std::string byte = Golden("dem-byte.grd");
+  const std::string real = Golden("dem-real.grd");
+  const std::string flag = Golden("dem-flag.grd");
+  const std::string small = SmallGrid();
+  std::string byteRanged = byte;
+  const std::string rangeLine = Line(byte, 5);
+  byteRanged.replace(byte.find(rangeLine), rangeLine.size(),
+                     " 0.00000000000000E+0000  1.00000000000000E+0002");
+  const struct {
+    const char* name;
+    std::vector<std::string> arguments;
+    int status;
+    std::string err;
+    std::vector<std::pair<std::string, std::string>> grids;  // path, content ("": any)
+  } cases[] = {
+      {"one image", {"dem-byte.img"}, 0, "", {{"dem-byte.grd", byte}}},
+      {"three operands with numbers: an image and its range",
+       {"dem-byte", "0", "100"},
+       0,
+       "",
+       {{"dem-byte.grd", byteRanged}}},
+      {"three images",
+       {"dem-byte.img", "dem-real.doc", "dem-flag.rst"},
+       0,
+       "",
+       {{"dem-byte.grd", byte}, {"dem-real.grd", real}, {"dem-flag.grd", flag}}},
+      {"images named like numbers", {"./1", "./2"}, 0, "", {{"1.grd", small}, {"2.grd", small}}},
+      {"images named like numbers, without ./", {"1", "2"}, 2, usage, {}},
+      {"a number among images, with options",
+       {"-c", "2", "dem-byte", "5", "dem-real", "dem-flag"},
+       2,
+       "corvamap-cli: expected IMAGE or IMAGE MIN MAX, got 4 arguments\n" + usage,
+       {}},
+      {"failing images among good ones",
+       {"bad.rst", "dem-byte.img", "missing", "dem-flag.rst", "dem-real.img"},
+       1,
+       "bad.rst: Read beyond end of file.\n"
+       "missing: missing not found\n"
+       "missing: I/O error 104.\n"
+       "corvamap-cli: 2 of 5 images failed.\n",
+       {{"dem-byte.grd", byte}, {"dem-flag.grd", flag}, {"dem-real.grd", real}}},
+      {"a blank value one image cannot hold fails that image",
+       {"-b", "256", "dem-real", "dem-byte"},
+       1,
+       "dem-byte: --blank: byte images hold whole numbers from 0 to 255.\n"
+       "corvamap-cli: 1 of 2 images failed.\n",
+       {{"dem-real.grd", ""}}},
+      {"-o folder with one image",
+       {"-o", "out", "dem-byte.img"},
+       0,
+       "",
+       {{"out/dem-byte.grd", byte}}},
+      {"-o folder with several",
+       {"dem-byte", "--output=out/", "dem-flag.rdc"},
+       0,
+       "",
+       {{"out/dem-byte.grd", byte}, {"out/dem-flag.grd", flag}}},
+      {"-o - with several",
+       {"-o", "-", "dem-byte", "dem-real"},
+       2,
+       "corvamap-cli: --output: the grids of several images cannot go to standard output\n" + usage,
+       {}},
+      {"a --crs not understood, before any image",
+       {"--crs", "EPSG:99999999", "dem-byte", "dem-real"},
+       2,
+       "corvamap-cli: --crs EPSG:99999999: not a coordinate system that PROJ understands\n" + usage,
+       {}},
+      {"-o file with several",
+       {"-o", "dem.grd", "dem-byte", "dem-real"},
+       2,
+       "corvamap-cli: --output: with several images, PATH must be an existing folder\n" + usage,
+       {}},
+  };
+  const std::ptrdiff_t fixtures = FilesBelow();
+  for (const auto& c : cases) {
+    const TRun run = Run(c.arguments);
+    EXPECT_EQ(run.status, c.status) << c.name;
+    EXPECT_EQ(run.out, "") << c.name;
+    EXPECT_EQ(run.err, c.err) << c.name;
+    for (const auto& [path, content] : c.grids) {
+      EXPECT_TRUE(Exists(path)) << c.name << ": " << path;
+      if (!content.empty()) {
+        EXPECT_TRUE(ReadFile(dir_ / path) == content) << c.name << ": " << path;
+      }
+      std::filesystem::remove(dir_ / path);
+    }
+    // Nothing else: no grid of a failed image, no temporary file.
+    EXPECT_EQ(FilesBelow(), fixtures) << c.name;
+  }
+}
+
+// The second image is a FIFO of ASCII numbers: once more has been written
+// than the pipe holds, the first grid is done and the second being written.
+TEST_F(CliImageSetTest, AnInterruptKeepsTheGridsDoneAndRemovesTheOneInProgress) {
+  TDocFile doc;
+  doc.fileType = "ascii";
+  doc.columns = doc.rows = "1000";
+  WriteFile(dir_ / "dem.doc", doc.Text());
+  ASSERT_EQ(::mkfifo((dir_ / "dem.img").c_str(), 0600), 0);
+  const std::ptrdiff_t fixtures = FilesBelow();
+  std::string numbers;
+  while (numbers.size() < std::size_t{1} << 20) numbers += "1 ";
+  const pid_t child = StartInFolder(dir_.Path(), {"dem-byte.img", "dem", "dem-real.img"});
+  ASSERT_GT(child, 0);
+  const int fifo = OpenFifoForWriting(dir_ / "dem.img", child);
+  ASSERT_GE(fifo, 0);
+  EXPECT_EQ(::write(fifo, numbers.data(), numbers.size()), static_cast<ssize_t>(numbers.size()));
+  ::kill(child, SIGINT);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ::close(fifo);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << status;
+  EXPECT_TRUE(ReadFile(dir_ / "dem-byte.grd") == Golden("dem-byte.grd"));
+  EXPECT_EQ(FilesBelow(), fixtures + 1);
+}
+
+// On a terminal (the pseudo-terminal of script(1)) a run longer than a
+// second shows its progress; the second image, a FIFO, holds the run until
+// then.
+TEST_F(CliImageSetTest, TheProgressLineTellsWhichImageOfHowMany) {
+  if (std::system("command -v script >/dev/null") != 0) GTEST_SKIP() << "no script";
+  TDocFile doc;
+  doc.fileType = "ascii";
+  doc.columns = doc.rows = "1000";
+  WriteFile(dir_ / "dem.doc", doc.Text());
+  ASSERT_EQ(::mkfifo((dir_ / "dem.img").c_str(), 0600), 0);
+  const std::string command = std::string(CORVAMAP_CLI) + " dem-byte.img dem";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const int nothing = ::open("/dev/null", O_RDWR);
+    if (::chdir(dir_.Path().c_str()) != 0 || nothing < 0) ::_exit(126);
+    ::dup2(nothing, STDIN_FILENO);
+    ::dup2(nothing, STDOUT_FILENO);
+    ::execlp("script", "script", "-qfec", command.c_str(), ".typescript",
+             static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ASSERT_GT(child, 0);
+  const int fifo = OpenFifoForWriting(dir_ / "dem.img", child);
+  ASSERT_GE(fifo, 0);
+  ::usleep(1'200'000);
+  std::string numbers;
+  while (numbers.size() < std::size_t{2'000'000}) numbers += "1 ";
+  EXPECT_EQ(::write(fifo, numbers.data(), numbers.size()), static_cast<ssize_t>(numbers.size()));
+  ::close(fifo);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  const std::string shown = ReadFile(dir_ / ".typescript");
+  EXPECT_NE(shown.find("\rConverting 2 of 2... "), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("Converting 1 of 2"), std::string::npos) << shown;
+  EXPECT_TRUE(Exists("dem.grd"));
 }
 
 // A grid written over its own image destroys the user's data; with a hard

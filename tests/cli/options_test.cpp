@@ -190,7 +190,7 @@ TEST_F(OptionsTest, EachFormGivesItsOptionsOrItsUsageError) {
       {"options before --",
        {"-c", "2", "--", "-dem"},
        Parses({.anyOption = true, .arguments = {"-dem"}, .contract = 2})},
-      {"a second --", {"--", "--", "dem"}, Refused("")},
+      {"a second --", {"--", "--", "dem"}, Parses({.arguments = {"--", "dem"}})},
 
       // --help and --version anywhere before "--", whatever else is wrong.
       {"help", {"--help"}, Parses({.help = true})},
@@ -210,14 +210,15 @@ TEST_F(OptionsTest, EachFormGivesItsOptionsOrItsUsageError) {
       {"version after a wrong format",
        {"-f", "surfer8", "dem", "--version", "1"},
        Parses({.version = true, .arguments = {"dem", "1"}})},
-      {"help after --", {"dem", "--", "--help"}, Refused("")},
+      {"help after --", {"dem", "--", "--help"}, Parses({.arguments = {"dem", "--help"}})},
       {"version after --", {"--", "--version"}, Parses({.arguments = {"--version"}})},
       {"help as a value",
        {"-o", "--help", "--", "dem", "-h", "1"},
        Parses({.anyOption = true, .arguments = {"dem", "-h", "1"}, .output = "--help"})},
       {"help with a value", {"--help=1", "dem"}, Refused("--help takes no value")},
 
-      // Without options a wrong count prints the usage alone.
+      // One image, one image and its range, or a set of images; without
+      // options a wrong form prints the usage alone.
       {"nothing", {}, Refused("")},
       {"two arguments", {"dem", "0"}, Refused("")},
       {"four arguments", {"dem", "0", "1", "2"}, Refused("")},
@@ -228,9 +229,28 @@ TEST_F(OptionsTest, EachFormGivesItsOptionsOrItsUsageError) {
       {"no argument with options",
        {"-c", "1"},
        Refused("expected IMAGE or IMAGE MIN MAX, got 0 arguments")},
-      {"four arguments with options",
+      {"four images with options",
        {"--cell-centers", "a", "b", "c", "d"},
+       Parses({.anyOption = true, .arguments = {"a", "b", "c", "d"}, .cellCenters = true})},
+      {"two images", {"a.rst", "b.rst"}, Parses({.arguments = {"a.rst", "b.rst"}})},
+      {"three images", {"a", "b", "c"}, Parses({.arguments = {"a", "b", "c"}})},
+      // A mistyped MIN or MAX keeps the image and its range: it fails after
+      // the header, as it always has.
+      {"a range with its minimum mistyped",
+       {"dem", "abc", "1"},
+       Parses({.arguments = {"dem", "abc", "1"}})},
+      {"a range with its maximum mistyped",
+       {"dem", "0", "1.2.3"},
+       Parses({.arguments = {"dem", "0", "1.2.3"}})},
+      {"a number among images", {"a", "b", "1", "c"}, Refused("")},
+      {"a number among images with options",
+       {"-c", "2", "a", "-5", "b", "c"},
        Refused("expected IMAGE or IMAGE MIN MAX, got 4 arguments")},
+      {"images named like numbers, as paths",
+       {"./1", "./2"},
+       Parses({.arguments = {"./1", "./2"}})},
+      {"a number in the locale's form among images", {"a", "1,5"}, Refused(""), ","},
+      {"a comma in a point locale is a name", {"a", "1,5"}, Parses({.arguments = {"a", "1,5"}})},
 
       // Unknown options and wrong values.
       {"unknown short option", {"-x", "dem"}, Refused("unknown option '-x'")},

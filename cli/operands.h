@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace corvamap {
+
+// The operands name one image, one image and its value range (IMAGE MIN
+// MAX), or a set of images.
+
+// Reads as MIN and MAX are read, with the locale's decimal separator.
+bool ReadsAsNumber(const std::string& operand);
+
+// Three operands of which the second or the third reads as a number: as a
+// set of images they would be refused, so they stay one image and its
+// range, and a MIN or MAX mistyped fails after the header as it always has.
+bool IsImageWithRange(const std::vector<std::string>& operands);
+
+// Raises TUsageError for no operand, or for an operand that reads as a
+// number among a set of images: almost always a range with a value
+// missing. Without options the usage alone is printed, as it always was.
+void CheckOperands(const std::vector<std::string>& operands, bool anyOption);
+
+}  // namespace corvamap
