@@ -87,7 +87,8 @@ void CheckOptionsBeforeImages(const TCliOptions& options) {
   static_cast<void>(ChosenSystem(options));
 }
 
-void RunCliConversion(const TCliOptions& options, const std::vector<std::string>& operands) {
+void RunCliConversion(const TCliOptions& options, const std::vector<std::string>& operands,
+                      TSetGrids* setGrids) {
   const std::optional<TCrsResolution> chosenSystem = ChosenSystem(options);
   TConversionJob job;
   SetBatchPaths(job, operands[0]);
@@ -107,8 +108,10 @@ void RunCliConversion(const TCliOptions& options, const std::vector<std::string>
   CheckContractionKeepsCells(job);
   job.GridFormat = options.format;
   job.CellCenters = options.cellCenters;
+  if (setGrids != nullptr) setGrids->CheckNotWritten(job.OutputPath);
   AttachSystem(job, chosenSystem);
   ConvertGrid(job);
+  if (setGrids != nullptr) setGrids->Add(job.OutputPath);
 }
 
 }  // namespace corvamap

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/options.h"
+#include "cli/set_grids.h"
 
 namespace corvamap {
 
@@ -15,8 +16,10 @@ namespace corvamap {
 // takes the grid under its usual name.
 // Raises the engine's errors, EConvertError before anything is written for
 // a --contract that keeps no column or no row of the image, and TUsageError
-// for a --blank value that the image's cells cannot hold.
-void RunCliConversion(const TCliOptions& options, const std::vector<std::string>& operands);
+// for a --blank value that the image's cells cannot hold. With `setGrids`,
+// the grid must not be one written earlier in the run, and is added to it.
+void RunCliConversion(const TCliOptions& options, const std::vector<std::string>& operands,
+                      TSetGrids* setGrids = nullptr);
 
 // Raises TUsageError for an option that no image could satisfy (a --crs
 // not understood), as RunCliConversion does before the image is read: a

@@ -40,6 +40,7 @@ int RunCliImageSet(const TCliOptions& options, TProgressLine& progress) {
   const std::vector<std::string>& images = options.arguments;
   const std::string count = std::to_string(images.size());
   std::string current;
+  TSetGrids written;
   const MessageBoxHook replaced = SetMessageBoxHook([&](const TMessageBox& box) {
     progress.Clear();
     PrintLinesNamed(current, box.Text);
@@ -48,7 +49,7 @@ int RunCliImageSet(const TCliOptions& options, TProgressLine& progress) {
     current = images[index];
     progress.SetLabel("Converting " + std::to_string(index + 1) + " of " + count + "...");
     try {
-      RunCliConversion(options, {current});
+      RunCliConversion(options, {current}, &written);
     } catch (const TUsageError& error) {
       // A --blank value this image's cells cannot hold fails this image only.
       throw EConvertError(error.what());

@@ -728,6 +728,13 @@ TEST_F(CliImageSetTest, EachImageConvertsOnItsOwnAsASingleRunWould) {
        0,
        "",
        {{"out/dem-byte.grd", byte}, {"out/dem-flag.grd", flag}}},
+      {"two images naming one grid: the later fails, the earlier's grid stays",
+       {"-o", "out", "dem-byte.img", "./dem-byte.doc"},
+       1,
+       "./dem-byte.doc: Nothing converted: the grid out/dem-byte.grd was written for an earlier "
+       "image of this run.\n"
+       "corvamap-cli: 1 of 2 images failed.\n",
+       {{"out/dem-byte.grd", byte}}},
       {"-o - with several",
        {"-o", "-", "dem-byte", "dem-real"},
        2,

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <set>
+#include <string>
+#include <utility>
+
+namespace corvamap {
+
+// The grids that a run of several images has written. Two images can name
+// one grid (a/dem.rst and b/dem.rst into one folder, dem.doc and dem.rdc):
+// the later one fails instead of silently replacing the earlier's grid.
+class TSetGrids {
+ public:
+  // Raises EConvertError when `path` is a grid written earlier in the run,
+  // by any name or link.
+  void CheckNotWritten(const std::string& path) const;
+  void Add(const std::string& path);
+
+ private:
+  std::set<std::pair<dev_t, ino_t>> files_;
+};
+
+}  // namespace corvamap
