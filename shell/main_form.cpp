@@ -8,6 +8,7 @@
 
 #include "controls/real_edit.h"
 #include "engine/base/conversion_job.h"
+#include "engine/base/message_box.h"
 #include "engine/base/output_guard.h"
 #include "engine/base/path_rules.h"
 #include "engine/front/batch_dispatch.h"
@@ -40,6 +41,9 @@ constexpr std::array kGridFilters{
 // Extensions in any case: DOS and Windows machines leave "DEM.DOC".
 constexpr const char* kImageFilter =
     "IDRISI (*.[dD][oO][cC] *.[iI][mM][gG] *.[rR][dD][cC] *.[rR][sS][tT])";
+
+constexpr const char* kNoImageReady =
+    "Nothing converted: no image is ready. Choose an image whose header can be read.";
 
 QStringList GridFilters() {
   QStringList filters;
@@ -83,15 +87,38 @@ void TForm1::FormCreate(const std::vector<std::string>& arguments) {
 
 void TForm1::SpeedButton1Click() {
   if (!OpenDialog1.Execute()) return;
-  TConversionJob& job = ConversionJob;
-  SetBatchPaths(job, ToEnginePath(OpenDialog1.FileName()));
-  SetAutoSizedText(Label1, FromEnginePath(FileNamePart(job.InputBase)));
-  SetAutoSizedText(Label2, FromEnginePath(FileNamePart(job.OutputPath)));
-  ReadImageHeader(job);  // the user has seen any type box and judges; the window goes on
-  SetAutoSizedText(Label8, QString::number(job.Columns));
-  SetAutoSizedText(Label9, QString::number(job.Rows));
-  RealEdit1->SetValue(job.ValueMin);
-  RealEdit2->SetValue(job.ValueMax);
+  ChooseImage(OpenDialog1.FileName());
+}
+
+// The window shows no image until the header has been read completely. The
+// header is read into a copy, so one that fails part way leaves no mix of
+// two images' fields; a raised error reaches the handler's report.
+void TForm1::ChooseImage(const QString& image) {
+  imageReady_ = false;
+  SetBatchPaths(ConversionJob, ToEnginePath(image));
+  SetAutoSizedText(Label1, FromEnginePath(FileNamePart(ConversionJob.InputBase)));
+  SetAutoSizedText(Label2, FromEnginePath(FileNamePart(ConversionJob.OutputPath)));
+  ShowImage();
+  TConversionJob read = ConversionJob;
+  if (!ReadImageHeader(read)) return;  // its type box has been shown
+  ConversionJob = read;
+  imageReady_ = true;
+  ShowImage();
+}
+
+// The image ready, or what is shown at start. A new image shows its full
+// sizes whatever the factor, as the factor's own change divides them.
+void TForm1::ShowImage() {
+  ShowSizes(1);
+  const TConversionJob none;
+  const TConversionJob& shown = imageReady_ ? ConversionJob : none;
+  RealEdit1->SetValue(shown.ValueMin);
+  RealEdit2->SetValue(shown.ValueMax);
+}
+
+void TForm1::ShowSizes(int factor) {
+  SetAutoSizedText(Label8, QString::number(imageReady_ ? ConversionJob.Columns / factor : 0));
+  SetAutoSizedText(Label9, QString::number(imageReady_ ? ConversionJob.Rows / factor : 0));
 }
 
 void TForm1::SpeedButton2Click() {
@@ -106,12 +133,15 @@ void TForm1::SpeedButton2Click() {
 }
 
 void TForm1::SpinEdit1Change() {
-  const int factor = SpinEdit1->value();
-  SetAutoSizedText(Label8, QString::number(ConversionJob.Columns / factor));
-  SetAutoSizedText(Label9, QString::number(ConversionJob.Rows / factor));
+  ShowSizes(SpinEdit1->value());
 }
 
 void TForm1::BitBtn1Click() {
+  // Without any image chosen the engine gives its own report.
+  if (!imageReady_ && !ConversionJob.InputBase.empty()) {
+    ShowMessageBox({kApplicationTitle, kNoImageReady, TBoxIcon::Stop});
+    return;
+  }
   TConversionJob& job = ConversionJob;
   job.Contract = SpinEdit1->value();
   job.ValueMin = StoreDouble(RealEdit1->Value());

@@ -59,6 +59,10 @@ class TForm1 : public QWidget {
   void BitBtn1Click();
   void SpeedButton3Click();
 
+  void ChooseImage(const QString& image);
+  void ShowImage();
+  void ShowSizes(int factor);
+
   // A raised error ends the handler and is shown as the exception report.
   template <typename Sender, typename Signal>
   void ConnectHandler(Sender* sender, Signal signal, void (TForm1::*handler)()) {
@@ -93,6 +97,9 @@ class TForm1 : public QWidget {
   TFileDialog OpenDialog1;  // for SpeedButton1
   TFileDialog SaveDialog1;  // for SpeedButton2
   TBatchOutcome batchOutcome_ = TBatchOutcome::None;
+  // Whether the chosen image's header was read completely: only then does
+  // the job hold one image's fields, and only then does Convert convert.
+  bool imageReady_ = false;
   bool outerSizeFitted_ = false;
 };
 

@@ -92,7 +92,8 @@ class TestWindowHandlers : public QObject {
     QVERIFY(QFile::exists(folder.FilePath("DEM.grd")));
   }
 
-  void anInputOfUnknownTypeShowsTheBoxAndTheWindowGoesOn() {
+  // The box comes, the window goes on, but it holds no image to convert.
+  void anInputOfUnknownTypeShowsTheBoxAndNoImage() {
     TImageFolder folder;
     TQtBoxRecorder boxes;
     TDialogScript dialogs;
@@ -100,7 +101,7 @@ class TestWindowHandlers : public QObject {
     TForm1 form;
     Click(form, "SpeedButton1");
     QCOMPARE(boxes.Texts(), QStringList{"Error: data type should be Byte, Integer, or Real"});
-    QCOMPARE(Shown(form), QStringList({"odd", "odd.grd", "3", "2", "-15", "300"}));
+    QCOMPARE(Shown(form), QStringList({"odd", "odd.grd", "0", "0", "0", "0"}));
   }
 
   void chooseEitherLayout_data() {
@@ -368,7 +369,9 @@ class TestWindowHandlers : public QObject {
     QCOMPARE(ControlText(form, "SpinEdit1"), QStringLiteral("3"));
   }
 
-  void missingDocKeepsSizesAndRange() {
+  // The names are the new image's; the sizes and range those shown at
+  // start, until a header is read completely again.
+  void missingDocShowsNoImage() {
     TImageFolder folder;
     TQtBoxRecorder boxes;
     TDialogScript dialogs;
@@ -377,8 +380,9 @@ class TestWindowHandlers : public QObject {
     dialogs.Choose(folder.FilePath("dem.img"));
     TForm1 form;
     Click(form, "SpeedButton1");
+    SetFactor(form, 2);
     Click(form, "SpeedButton1");
-    QCOMPARE(Shown(form), QStringList({"missing", "missing.grd", "3", "2", "-15", "300"}));
+    QCOMPARE(Shown(form), QStringList({"missing", "missing.grd", "0", "0", "0", "0"}));
     QCOMPARE(JobInput(form), folder.FilePath("missing"));
     QCOMPARE(JobOutput(form), folder.FilePath("missing.grd"));
     QCOMPARE(boxes.Texts(),
@@ -386,6 +390,8 @@ class TestWindowHandlers : public QObject {
     QCOMPARE(boxes.Boxes()[0].Icon, corvamap::TBoxIcon::Error);
     QCOMPARE(boxes.Boxes()[1].Icon, corvamap::TBoxIcon::Stop);
     QCOMPARE(boxes.Boxes()[1].Caption, std::string("Corvamap"));
+    SetFactor(form, 1);
+    QCOMPARE(Shown(form), QStringList({"missing", "missing.grd", "0", "0", "0", "0"}));
     // The window stays usable.
     Click(form, "SpeedButton1");
     QCOMPARE(Shown(form), QStringList({"dem", "dem.grd", "3", "2", "-15", "300"}));
