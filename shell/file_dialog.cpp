@@ -55,4 +55,9 @@ bool TFileDialog::Execute() {
   return true;
 }
 
+void TFileDialog::Preselect(const QString& fileName, qsizetype filterIndex) {
+  request_.FileName = fileName;
+  request_.SelectedFilter = request_.NameFilters.value(filterIndex);
+}
+
 }  // namespace corvamap

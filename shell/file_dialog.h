@@ -38,6 +38,8 @@ class TFileDialog {
 
   // Shows the dialog; false when cancelled, which changes nothing.
   bool Execute();
+  // The name and filter the dialog opens on next.
+  void Preselect(const QString& fileName, qsizetype filterIndex);
   const QString& FileName() const { return request_.FileName; }
   // The position of the filter last chosen among the name filters.
   qsizetype FilterIndex() const { return request_.NameFilters.indexOf(request_.SelectedFilter); }

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
+#include <algorithm>
 #include <array>
 
 #include "controls/real_edit.h"
@@ -44,6 +45,13 @@ constexpr const char* kImageFilter =
 
 constexpr const char* kNoImageReady =
     "Nothing converted: no image is ready. Choose an image whose header can be read.";
+
+qsizetype FilterIndexOf(TGridFormat format) {
+  const auto* found =
+      std::find_if(kGridFilters.begin(), kGridFilters.end(),
+                   [format](const TGridFilter& filter) { return filter.format == format; });
+  return found - kGridFilters.begin();
+}
 
 QStringList GridFilters() {
   QStringList filters;
@@ -122,6 +130,11 @@ void TForm1::ShowSizes(int factor) {
 }
 
 void TForm1::SpeedButton2Click() {
+  // The dialog proposes the grid the window shows, which a new input replaced.
+  if (!ConversionJob.OutputPath.empty()) {
+    SaveDialog1.Preselect(FromEnginePath(ConversionJob.OutputPath),
+                          FilterIndexOf(ConversionJob.GridFormat));
+  }
   if (!SaveDialog1.Execute()) return;
   TConversionJob chosen = ConversionJob;
   chosen.OutputPath = ToEnginePath(SaveDialog1.FileName());

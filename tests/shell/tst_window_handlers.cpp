@@ -1,5 +1,7 @@
 // Choosing the input and the output, and the contraction factor.
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -174,11 +176,11 @@ class TestWindowHandlers : public QObject {
     QCOMPARE(asked[0].SelectedFilter, kInputFilters[0]);
     QCOMPARE(asked[1].FileName, image);
     QCOMPARE(asked[1].SelectedFilter, kInputFilters[1]);
-    // Choosing an input does not preset the save dialog.
+    // Choosing an input presets the save dialog with the grid beside it.
     QCOMPARE(asked[2].Kind, TFileDialogKind::Save);
     QCOMPARE(asked[2].NameFilters, kOutputFilters);
     QCOMPARE(asked[2].DefaultSuffix, QStringLiteral("grd"));
-    QCOMPARE(asked[2].FileName, QString());
+    QCOMPARE(asked[2].FileName, folder.FilePath("dem.grd"));
     QCOMPARE(asked[2].SelectedFilter, kOutputFilters[0]);
     QCOMPARE(asked[3].FileName, QStringLiteral("out"));
     QCOMPARE(asked[3].SelectedFilter, kOutputFilters[1]);
@@ -307,6 +309,48 @@ class TestWindowHandlers : public QObject {
     QCOMPARE(form.Job().GridFormat, corvamap::gfSurfer6);
     QCOMPARE(dialogs.Requests().back().Kind, TFileDialogKind::Open);
     QCOMPARE(dialogs.Requests()[4].SelectedFilter, kOutputFilters[1]);
+  }
+
+  // The save dialog opens on the grid the window shows: its folder and
+  // name. `second` is an input chosen after saving as out/big.grd in
+  // the Surfer 6 format.
+  void saveDialogProposesTheShownOutput_data() {
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("proposed");
+    QTest::newRow("no new input") << ""
+                                  << "out/big.grd";
+    QTest::newRow("a new input") << "asc.doc"
+                                 << "asc.grd";
+    QTest::newRow("the same input again") << "big.img"
+                                          << "big.grd";
+    QTest::newRow("an input whose header fails") << "missing.doc"
+                                                 << "missing.grd";
+  }
+
+  void saveDialogProposesTheShownOutput() {
+    QFETCH(QString, second);
+    QFETCH(QString, proposed);
+    TImageFolder folder;
+    QVERIFY(QDir(folder.FilePath(".")).mkdir("out"));
+    folder.AddByteImage("big", 3, 2);
+    folder.AddByteImage("asc", 4, 2);
+    TQtBoxRecorder boxes;
+    TDialogScript dialogs;
+    TForm1 form;
+    dialogs.Choose(folder.FilePath("big.doc"));
+    Click(form, "SpeedButton1");
+    Click(form, "SpeedButton2");  // cancelled
+    QCOMPARE(dialogs.Requests().back().FileName, folder.FilePath("big.grd"));
+    dialogs.Choose(folder.FilePath("out/big.grd"), kOutputFilters[1]);
+    Click(form, "SpeedButton2");
+    if (!second.isEmpty()) {
+      dialogs.Choose(folder.FilePath(second));
+      Click(form, "SpeedButton1");
+    }
+    Click(form, "SpeedButton2");  // cancelled
+    QCOMPARE(dialogs.Requests().back().Kind, TFileDialogKind::Save);
+    QCOMPARE(dialogs.Requests().back().FileName, folder.FilePath(proposed));
+    QCOMPARE(ControlText(form, "Label2"), QFileInfo(proposed).fileName());
   }
 
   void newInputResetsTheOutput() {
