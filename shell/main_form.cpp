@@ -28,15 +28,18 @@ namespace corvamap {
 
 namespace {
 
-// The save dialog's filters; the one chosen decides the grid's format.
+// The save dialog's filters; the one chosen decides the grid's format,
+// which the window shows beside the grid's name unless it is the ASCII grid
+// every new input starts with.
 struct TGridFilter {
   const char* text;
   TGridFormat format;
+  const char* shown;
 };
 constexpr std::array kGridFilters{
-    TGridFilter{"Surfer ASCII grid (*.grd)", gfAscii},
-    TGridFilter{"Surfer 6 binary grid (*.grd)", gfSurfer6},
-    TGridFilter{"Surfer 7 binary grid (*.grd)", gfSurfer7},
+    TGridFilter{"Surfer ASCII grid (*.grd)", gfAscii, ""},
+    TGridFilter{"Surfer 6 binary grid (*.grd)", gfSurfer6, "Surfer 6 binary"},
+    TGridFilter{"Surfer 7 binary grid (*.grd)", gfSurfer7, "Surfer 7 binary"},
 };
 
 // Extensions in any case: DOS and Windows machines leave "DEM.DOC".
@@ -104,8 +107,9 @@ void TForm1::SpeedButton1Click() {
 void TForm1::ChooseImage(const QString& image) {
   imageReady_ = false;
   SetBatchPaths(ConversionJob, ToEnginePath(image));
+  ConversionJob.GridFormat = gfAscii;  // the input replaces any output chosen before
   SetAutoSizedText(Label1, FromEnginePath(FileNamePart(ConversionJob.InputBase)));
-  SetAutoSizedText(Label2, FromEnginePath(FileNamePart(ConversionJob.OutputPath)));
+  ShowOutput();
   ShowImage();
   TConversionJob read = ConversionJob;
   if (!ReadImageHeader(read)) return;  // its type box has been shown
@@ -142,7 +146,13 @@ void TForm1::SpeedButton2Click() {
   ConversionJob.OutputPath = chosen.OutputPath;
   const qsizetype filter = SaveDialog1.FilterIndex();
   if (filter >= 0) ConversionJob.GridFormat = kGridFilters[static_cast<std::size_t>(filter)].format;
+  ShowOutput();
+}
+
+void TForm1::ShowOutput() {
   SetAutoSizedText(Label2, FromEnginePath(FileNamePart(ConversionJob.OutputPath)));
+  const auto filter = static_cast<std::size_t>(FilterIndexOf(ConversionJob.GridFormat));
+  SetAutoSizedText(GridFormatLabel, QString::fromLatin1(kGridFilters[filter].shown));
 }
 
 void TForm1::SpinEdit1Change() {

@@ -60,6 +60,7 @@ class TForm1 : public QWidget {
   void SpeedButton3Click();
 
   void ChooseImage(const QString& image);
+  void ShowOutput();
   void ShowImage();
   void ShowSizes(int factor);
 
@@ -76,6 +77,7 @@ class TForm1 : public QWidget {
   QLabel* Label1 = nullptr;             // the image's name
   QToolButton* SpeedButton2 = nullptr;  // save: choose another grid name
   QLabel* Label2 = nullptr;             // the grid's name
+  QLabel* GridFormatLabel = nullptr;    // the grid's format, unless the ASCII grid
   QFrame* Panel2 = nullptr;             // size and contraction
   QLabel* Label3 = nullptr;             // "Colums", caption of Label8
   QLabel* Label4 = nullptr;             // "Rows", caption of Label9

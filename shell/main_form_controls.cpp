@@ -113,6 +113,7 @@ void TForm1::CreateFilePanel() {
   SpeedButton2 = NewSpeedButton(Panel1, "SpeedButton2");
   SpeedButton2->setIcon(SaveFilePicture());
   Label2 = NewLabel(Panel1, "Label2", QStringLiteral("NONE"));
+  GridFormatLabel = NewLabel(Panel1, "GridFormatLabel", QString());
 }
 
 void TForm1::CreateSizePanel() {

@@ -284,52 +284,61 @@ class TestWindowHandlers : public QObject {
   }
 
   // The filter decides the format of the conversions that follow, until
-  // another is chosen; a cancelled dialog or a new input keeps it.
+  // another is chosen or a new input resets it to the ASCII grid; the window
+  // shows any other format beside the grid's name.
+  void saveFilterChoosesTheFormat_data() {
+    QTest::addColumn<int>("filter");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("ascii") << 0 << int(corvamap::gfAscii) << "";
+    QTest::newRow("surfer 6") << 1 << int(corvamap::gfSurfer6) << "Surfer 6 binary";
+    QTest::newRow("surfer 7") << 2 << int(corvamap::gfSurfer7) << "Surfer 7 binary";
+  }
+
   void saveFilterChoosesTheFormat() {
+    QFETCH(int, filter);
+    QFETCH(int, format);
+    QFETCH(QString, shown);
     TImageFolder folder;
     TQtBoxRecorder boxes;
     TDialogScript dialogs;
     TForm1 form;
-    QCOMPARE(form.Job().GridFormat, corvamap::gfAscii);
-    const std::pair<QString, corvamap::TGridFormat> choices[] = {
-        {kOutputFilters[2], corvamap::gfSurfer7},
-        {kOutputFilters[1], corvamap::gfSurfer6},
-        {kOutputFilters[0], corvamap::gfAscii},
-        {kOutputFilters[1], corvamap::gfSurfer6},
-    };
-    for (const auto& [filter, format] : choices) {
-      dialogs.Choose("/maps/out.grd", filter);
-      Click(form, "SpeedButton2");
-      QCOMPARE(form.Job().GridFormat, format);
-    }
+    QCOMPARE(ControlText(form, "GridFormatLabel"), QString());
+    dialogs.Choose("/maps/out.grd", kOutputFilters[(filter + 1) % 3]);
+    dialogs.Choose("/maps/out.grd", kOutputFilters[filter]);
     dialogs.Cancel();
-    Click(form, "SpeedButton2");
+    for (int i = 0; i < 3; ++i) Click(form, "SpeedButton2");
+    QCOMPARE(int(form.Job().GridFormat), format);
+    QCOMPARE(ControlText(form, "GridFormatLabel"), shown);
+    QCOMPARE(ControlText(form, "Label2"), QStringLiteral("out.grd"));
     dialogs.Choose(folder.AddByteImage("dem", 3, 2));
     Click(form, "SpeedButton1");
-    QCOMPARE(form.Job().GridFormat, corvamap::gfSurfer6);
-    QCOMPARE(dialogs.Requests().back().Kind, TFileDialogKind::Open);
-    QCOMPARE(dialogs.Requests()[4].SelectedFilter, kOutputFilters[1]);
+    QCOMPARE(form.Job().GridFormat, corvamap::gfAscii);
+    QCOMPARE(ControlText(form, "GridFormatLabel"), QString());
+    QCOMPARE(dialogs.Requests()[2].SelectedFilter, kOutputFilters[filter]);
   }
 
-  // The save dialog opens on the grid the window shows: its folder and
-  // name. `second` is an input chosen after saving as out/big.grd in
+  // The save dialog opens on the grid the window shows: its folder, name
+  // and format. `second` is an input chosen after saving as out/big.grd in
   // the Surfer 6 format.
   void saveDialogProposesTheShownOutput_data() {
     QTest::addColumn<QString>("second");
     QTest::addColumn<QString>("proposed");
+    QTest::addColumn<int>("filter");
     QTest::newRow("no new input") << ""
-                                  << "out/big.grd";
+                                  << "out/big.grd" << 1;
     QTest::newRow("a new input") << "asc.doc"
-                                 << "asc.grd";
+                                 << "asc.grd" << 0;
     QTest::newRow("the same input again") << "big.img"
-                                          << "big.grd";
+                                          << "big.grd" << 0;
     QTest::newRow("an input whose header fails") << "missing.doc"
-                                                 << "missing.grd";
+                                                 << "missing.grd" << 0;
   }
 
   void saveDialogProposesTheShownOutput() {
     QFETCH(QString, second);
     QFETCH(QString, proposed);
+    QFETCH(int, filter);
     TImageFolder folder;
     QVERIFY(QDir(folder.FilePath(".")).mkdir("out"));
     folder.AddByteImage("big", 3, 2);
@@ -350,6 +359,7 @@ class TestWindowHandlers : public QObject {
     Click(form, "SpeedButton2");  // cancelled
     QCOMPARE(dialogs.Requests().back().Kind, TFileDialogKind::Save);
     QCOMPARE(dialogs.Requests().back().FileName, folder.FilePath(proposed));
+    QCOMPARE(dialogs.Requests().back().SelectedFilter, kOutputFilters[filter]);
     QCOMPARE(ControlText(form, "Label2"), QFileInfo(proposed).fileName());
   }
 

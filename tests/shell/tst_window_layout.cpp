@@ -92,6 +92,7 @@ class TestWindowLayout : public QObject {
     QTest::newRow("Label1") << "NONE";
     QTest::newRow("SpeedButton2") << "";
     QTest::newRow("Label2") << "NONE";
+    QTest::newRow("GridFormatLabel") << "";
     QTest::newRow("Label3") << "Colums";
     QTest::newRow("Label4") << "Rows";
     QTest::newRow("Label7") << "Contract";
