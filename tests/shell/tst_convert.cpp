@@ -8,8 +8,10 @@
 #include <QTest>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "engine/base/conversion_job.h"
+#include "engine/numbers/locale_float.h"
 #include "shell/main_form.h"
 #include "shell_fixture.h"
 #include "test_support.h"
@@ -264,6 +266,25 @@ class TestConvert : public QObject {
     Click(chosen.form, "BitBtn1");
     QCOMPARE(ReadLines(chosen.Grid()), first);
     QVERIFY(first.size() > 5);
+    QCOMPARE(chosen.boxes.Texts(), QStringList());
+  }
+
+  // Where the separator is the comma, "2.5" typed is 2.5 in the grid, not 25.
+  void typedPointIsTheDecimalComma() {
+    corvamap::SetDecimalSeparator(",");
+    TChosenImage chosen;
+    chosen.form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&chosen.form));
+    for (const auto& [name, typed] : {std::pair{"RealEdit1", "2.5"}, {"RealEdit2", "12.5"}}) {
+      QLineEdit* edit = Edit(chosen.form, name);
+      edit->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(edit, QLatin1String(typed));
+    }
+    Click(chosen.form, "BitBtn1");
+    corvamap::SetDecimalSeparator(".");
+    QCOMPARE(ReadLines(chosen.Grid()).value(4),
+             QStringLiteral(" 2.50000000000000E+0000  1.25000000000000E+0001"));
     QCOMPARE(chosen.boxes.Texts(), QStringList());
   }
 

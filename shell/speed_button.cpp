@@ -1,0 +1,24 @@
+#include "shell/speed_button.h"
+
+#include <QKeySequence>
+
+#include "shell/focus_cue.h"
+
+namespace corvamap {
+
+TSpeedButton::TSpeedButton(const QIcon& picture, const QString& text, const QString& action,
+                           const QKeySequence& shortcut, QWidget* parent)
+    : QToolButton(parent) {
+  setIcon(picture);
+  setText(text);  // first: a text replaces the shortcut by its mnemonic
+  setFocusPolicy(Qt::TabFocus);
+  setShortcut(shortcut);
+  setToolTip(QStringLiteral("%1 (%2)").arg(action, shortcut.toString(QKeySequence::NativeText)));
+}
+
+void TSpeedButton::paintEvent(QPaintEvent* event) {
+  QToolButton::paintEvent(event);
+  PaintFocusCue(*this);
+}
+
+}  // namespace corvamap
