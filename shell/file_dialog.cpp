@@ -6,6 +6,7 @@
 
 #include "engine/base/replaceable_hook.h"
 #include "shell/focus_keeper.h"
+#include "shell/screen_keeper.h"
 
 namespace corvamap {
 
@@ -13,6 +14,7 @@ namespace {
 
 std::optional<TFileDialogAnswer> ExecFileDialog(const TFileDialogRequest& request) {
   QFileDialog dialog(QApplication::activeWindow());
+  new TScreenKeeper(&dialog);  // its designed size is larger than a small screen at scale 2
   if (request.Kind == TFileDialogKind::Save) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);

@@ -21,7 +21,7 @@
 #include "shell/help.h"
 #include "shell/main_form_places.h"
 #include "shell/path_text.h"
-#include "shell/screen_fit.h"
+#include "shell/screen_keeper.h"
 #include "shell/spin_edit.h"
 
 namespace corvamap {
@@ -70,6 +70,7 @@ TForm1::TForm1(const std::vector<std::string>& arguments, QWidget* parent)
                   {QString::fromLatin1(kImageFilter), QStringLiteral("All Files (*)")}, {}),
       SaveDialog1(TFileDialogKind::Save, GridFilters(), QStringLiteral("grd")) {
   CreateControls();
+  new TScreenKeeper(this, kWindowOuterSize);
   SetTabOrder();
   ConnectHandlers();
   FormCreate(arguments);
@@ -185,28 +186,6 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QWidget::keyPressEvent(event);
-}
-
-void TForm1::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  KeepInsideAvailableArea(this);
-  FitOuterSize();
-}
-
-void TForm1::moveEvent(QMoveEvent* event) {
-  QWidget::moveEvent(event);
-  FitOuterSize();
-}
-
-// The size is given with the frame, which is known only once the window
-// manager has framed the window; without one there is no frame to take off.
-void TForm1::FitOuterSize() {
-  if (outerSizeFitted_ || !isVisible()) return;
-  const QSize frame = frameGeometry().size() - size();
-  if (frame.isNull()) return;
-  outerSizeFitted_ = true;
-  resize(kWindowOuterSize - frame);
-  KeepInsideAvailableArea(this);
 }
 
 }  // namespace corvamap

@@ -11,9 +11,7 @@
 class QFrame;
 class QKeyEvent;
 class QLabel;
-class QMoveEvent;
 class QPushButton;
-class QShowEvent;
 class QToolButton;
 
 namespace corvamap {
@@ -38,8 +36,6 @@ class TForm1 : public QWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
-  void showEvent(QShowEvent* event) override;
-  void moveEvent(QMoveEvent* event) override;
 
  private:
   void CreateControls();
@@ -50,7 +46,6 @@ class TForm1 : public QWidget {
   void PlaceControls();
   void SetTabOrder();
   void ConnectHandlers();
-  void FitOuterSize();
 
   void FormCreate(const std::vector<std::string>& arguments);
   void SpeedButton1Click();
@@ -102,7 +97,6 @@ class TForm1 : public QWidget {
   // Whether the chosen image's header was read completely: only then does
   // the job hold one image's fields, and only then does Convert convert.
   bool imageReady_ = false;
-  bool outerSizeFitted_ = false;
 };
 
 }  // namespace corvamap

@@ -21,11 +21,23 @@ QSize FrameSize(const QWidget* window) {
   return window->frameGeometry().size() - window->size();
 }
 
+// At a scale factor Qt may report a frame smaller than the window while the
+// window manager frames it; its place is not known then either.
+bool FrameIsKnown(const QWidget* window) {
+  const QSize frame = FrameSize(window);
+  return frame.width() >= 0 && frame.height() >= 0;
+}
+
 }  // namespace
+
+bool HasKnownFrame(const QWidget* window) {
+  const QSize frame = FrameSize(window);
+  return FrameIsKnown(window) && !frame.isNull();
+}
 
 void KeepInsideAvailableArea(QWidget* window) {
   const QRect area = AvailableArea(window);
-  if (area.isEmpty()) return;
+  if (area.isEmpty() || !FrameIsKnown(window)) return;
   const QSize frame = FrameSize(window);
   const QSize inner = window->size().boundedTo(area.size() - frame);
   if (inner != window->size()) window->resize(inner);
