@@ -109,7 +109,7 @@ void TForm1::ChooseImage(const QString& image) {
   imageReady_ = false;
   SetBatchPaths(ConversionJob, ToEnginePath(image));
   ConversionJob.GridFormat = gfAscii;  // the input replaces any output chosen before
-  SetAutoSizedText(Label1, FromEnginePath(FileNamePart(ConversionJob.InputBase)));
+  SetAutoSizedFileName(Label1, FromEnginePath(FileNamePart(ConversionJob.InputBase)), image);
   ShowOutput();
   ShowImage();
   TConversionJob read = ConversionJob;
@@ -151,7 +151,8 @@ void TForm1::SpeedButton2Click() {
 }
 
 void TForm1::ShowOutput() {
-  SetAutoSizedText(Label2, FromEnginePath(FileNamePart(ConversionJob.OutputPath)));
+  SetAutoSizedFileName(Label2, FromEnginePath(FileNamePart(ConversionJob.OutputPath)),
+                       FromEnginePath(ConversionJob.OutputPath));
   const auto filter = static_cast<std::size_t>(FilterIndexOf(ConversionJob.GridFormat));
   SetAutoSizedText(GridFormatLabel, QString::fromLatin1(kGridFilters[filter].shown));
 }

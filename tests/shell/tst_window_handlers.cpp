@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -449,6 +450,56 @@ class TestWindowHandlers : public QObject {
     // The window stays usable.
     Click(form, "SpeedButton1");
     QCOMPARE(Shown(form), QStringList({"dem", "dem.grd", "3", "2", "-15", "300"}));
+  }
+
+  // A name wider than the room in its panel is cut in the middle with "…";
+  // the whole path is the tooltip.
+  void longNamesAreElidedInTheMiddle_data() {
+    QTest::addColumn<QString>("image");
+    QTest::addColumn<QString>("output");  // chosen in the save dialog; empty: none
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<bool>("elided");
+    const QString longName = "elevation_model_of_the_northern_catchment_2026";
+    QTest::newRow("short input") << "dem"
+                                 << ""
+                                 << "Label1" << false;
+    QTest::newRow("long input") << longName << ""
+                                << "Label1" << true;
+    QTest::newRow("long input's grid") << longName << ""
+                                       << "Label2" << true;
+    QTest::newRow("long output") << "dem" << longName + ".grd"
+                                 << "Label2" << true;
+  }
+
+  void longNamesAreElidedInTheMiddle() {
+    QFETCH(QString, image);
+    QFETCH(QString, output);
+    QFETCH(QString, label);
+    QFETCH(bool, elided);
+    TImageFolder folder;
+    TQtBoxRecorder boxes;
+    TDialogScript dialogs;
+    dialogs.Choose(folder.AddByteImage(image, 3, 2));
+    if (!output.isEmpty()) dialogs.Choose(folder.FilePath(output));
+    TForm1 form;
+    Click(form, "SpeedButton1");
+    if (!output.isEmpty()) Click(form, "SpeedButton2");
+    const auto* shown = form.findChild<QLabel*>(label);
+    const QString path = label == "Label1"  ? folder.FilePath(image + ".img")
+                         : output.isEmpty() ? folder.FilePath(image + ".grd")
+                                            : folder.FilePath(output);
+    const QString name = QFileInfo(path).fileName();
+    const QString whole = label == "Label1" ? QFileInfo(path).completeBaseName() : name;
+    QCOMPARE(shown->toolTip(), path);
+    QCOMPARE(shown->text().contains(QChar(0x2026)), elided);
+    if (elided) {
+      const QStringList parts = shown->text().split(QChar(0x2026));
+      QVERIFY(whole.startsWith(parts[0]) && parts[0].size() > 3);
+      QVERIFY(whole.endsWith(parts[1]) && parts[1].size() > 3);
+    } else {
+      QCOMPARE(shown->text(), whole);
+    }
+    QVERIFY(shown->parentWidget()->contentsRect().contains(shown->geometry()));
   }
 
   void closeEndsTheProgram() {
