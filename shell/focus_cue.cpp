@@ -6,18 +6,11 @@
 
 namespace corvamap {
 
-namespace {
-
-constexpr int kFocusInset = 4;
-
-}  // namespace
-
-void PaintFocusCue(QWidget& button) {
+void PaintFocusCue(QWidget& button, int inset) {
   if (!button.hasFocus()) return;
   QPainter painter(&button);
   painter.setPen(QPen(button.palette().color(QPalette::ButtonText), 1, Qt::DotLine));
-  painter.drawRect(
-      button.rect().adjusted(kFocusInset, kFocusInset, -kFocusInset - 1, -kFocusInset - 1));
+  painter.drawRect(button.rect().adjusted(inset, inset, -inset - 1, -inset - 1));
 }
 
 }  // namespace corvamap

@@ -6,6 +6,13 @@
 
 namespace corvamap {
 
+namespace {
+
+// Around the 16 x 16 picture rather than across it.
+constexpr int kFocusInset = 2;
+
+}  // namespace
+
 TSpeedButton::TSpeedButton(const QIcon& picture, const QString& text, const QString& action,
                            const QKeySequence& shortcut, QWidget* parent)
     : QToolButton(parent) {
@@ -18,7 +25,7 @@ TSpeedButton::TSpeedButton(const QIcon& picture, const QString& text, const QStr
 
 void TSpeedButton::paintEvent(QPaintEvent* event) {
   QToolButton::paintEvent(event);
-  PaintFocusCue(*this);
+  PaintFocusCue(*this, kFocusInset);
 }
 
 }  // namespace corvamap
