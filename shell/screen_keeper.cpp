@@ -35,7 +35,7 @@ bool TScreenKeeper::eventFilter(QObject* watched, QEvent* event) {
       break;
     case QEvent::Move:
     case QEvent::Resize:
-      if (settling_.isActive()) Settle();
+      if (settling_.isActive() || outerSize_) Settle();
       break;
     default:
       break;

@@ -13,7 +13,8 @@ namespace corvamap {
 // area while a window manager frames and places it: at each show and for a
 // few seconds after, whenever the frame is known. Qt learns the frame late
 // and, at a scale factor, first wrong, so one look at show time is not
-// enough. Given an outer size, the window takes it, frame included, once.
+// enough. Given an outer size, the window takes it, frame included, once the
+// frame is known, however late.
 class TScreenKeeper : public QObject {
   Q_OBJECT
 

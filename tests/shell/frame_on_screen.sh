@@ -32,16 +32,11 @@ frame_geometry() {
     END {print x, y, w, h}'
 }
 
-# The window manager and Qt settle the frame after the window shows.
-last=""
-geometry=""
-for attempt in $(seq 30); do
-  sleep 0.5
-  geometry=$(frame_geometry) || continue
-  [ "$geometry" = "$last" ] && break
-  last=$geometry
-done
-[ -n "$geometry" ] || { echo "no framed window CORVAMAP" >&2; exit 1; }
+# The window manager and Qt settle the frame after the window shows: the
+# program keeps looking for 3 seconds.
+wait_for frame_geometry >/dev/null || { echo "no framed window CORVAMAP" >&2; exit 1; }
+sleep 4
+geometry=$(frame_geometry) || { echo "the window CORVAMAP lost its frame" >&2; exit 1; }
 set -- $geometry
 echo "frame at $1,$2, $3 x $4"
 screen=$(xwininfo -root | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}')
