@@ -6,6 +6,7 @@
 
 #include "engine/base/replaceable_hook.h"
 #include "shell/focus_keeper.h"
+#include "shell/last_folder.h"
 #include "shell/screen_keeper.h"
 
 namespace corvamap {
@@ -24,6 +25,7 @@ std::optional<TFileDialogAnswer> ExecFileDialog(const TFileDialogRequest& reques
   dialog.setNameFilters(request.NameFilters);
   dialog.selectNameFilter(request.SelectedFilter);
   dialog.setDefaultSuffix(request.DefaultSuffix);
+  if (!request.Directory.isEmpty()) dialog.setDirectory(request.Directory);
   if (!request.FileName.isEmpty()) dialog.selectFile(request.FileName);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return TFileDialogAnswer{dialog.selectedFiles().constFirst(), dialog.selectedNameFilter()};
@@ -50,8 +52,10 @@ TFileDialog::TFileDialog(TFileDialogKind kind, const QStringList& nameFilters,
 
 bool TFileDialog::Execute() {
   const TFocusKeeper focus;
+  request_.Directory = LastFolder();
   const std::optional<TFileDialogAnswer> answer = Hook().Get()(request_);
   if (!answer) return false;
+  RememberFolderOf(answer->FileName);
   request_.FileName = answer->FileName;
   request_.SelectedFilter = answer->SelectedFilter;
   return true;

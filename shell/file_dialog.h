@@ -16,6 +16,7 @@ struct TFileDialogRequest {
   QString DefaultSuffix;
   QString FileName;        // preselected name; empty at first
   QString SelectedFilter;  // preselected filter
+  QString Directory;       // where it starts without a preselected path: the last folder
 };
 
 struct TFileDialogAnswer {
@@ -31,7 +32,8 @@ using FileDialogHook = std::function<std::optional<TFileDialogAnswer>(const TFil
 // the default, a modal QFileDialog over the active window.
 FileDialogHook SetFileDialogHook(FileDialogHook hook);
 
-// A file dialog that reopens on the name and filter last chosen in it.
+// A file dialog that reopens on the name and filter last chosen in it; the
+// folder of what is chosen is kept as the last folder (last_folder.h).
 class TFileDialog {
  public:
   TFileDialog(TFileDialogKind kind, const QStringList& nameFilters, const QString& defaultSuffix);

@@ -1,7 +1,10 @@
 #include "shell/main_form.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
 #include <QToolButton>
 #include <algorithm>
@@ -18,7 +21,9 @@
 #include "engine/numbers/locale_float.h"
 #include "shell/auto_size_label.h"
 #include "shell/conversion_runner.h"
+#include "shell/dropped_images.h"
 #include "shell/help.h"
+#include "shell/last_folder.h"
 #include "shell/main_form_places.h"
 #include "shell/path_text.h"
 #include "shell/screen_keeper.h"
@@ -70,6 +75,7 @@ TForm1::TForm1(const std::vector<std::string>& arguments, QWidget* parent)
                   {QString::fromLatin1(kImageFilter), QStringLiteral("All Files (*)")}, {}),
       SaveDialog1(TFileDialogKind::Save, GridFilters(), QStringLiteral("grd")) {
   CreateControls();
+  setAcceptDrops(true);
   new TScreenKeeper(this, kWindowOuterSize);
   SetTabOrder();
   ConnectHandlers();
@@ -99,7 +105,13 @@ void TForm1::FormCreate(const std::vector<std::string>& arguments) {
 
 void TForm1::SpeedButton1Click() {
   if (!OpenDialog1.Execute()) return;
-  ChooseImage(OpenDialog1.FileName());
+  ChooseImages({OpenDialog1.FileName()});
+}
+
+// The window converts one image: of several chosen, the first.
+void TForm1::ChooseImages(const QStringList& images) {
+  if (images.isEmpty()) return;
+  ChooseImage(images.constFirst());
 }
 
 // The window shows no image until the header has been read completely. The
@@ -187,6 +199,23 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QWidget::keyPressEvent(event);
+}
+
+// Only image files may be dropped; anything else is refused by the cursor
+// alone, without a box.
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DroppedImages(*event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+// As the open button: the open dialog reopens on the image, and its folder
+// is the last one.
+void TForm1::dropEvent(QDropEvent* event) {
+  const QStringList images = DroppedImages(*event->mimeData());
+  if (images.isEmpty()) return;
+  event->acceptProposedAction();
+  OpenDialog1.Preselect(images.constFirst(), OpenDialog1.FilterIndex());
+  RememberFolderOf(images.constFirst());
+  RunReportingErrors([this, &images] { ChooseImages(images); });
 }
 
 }  // namespace corvamap

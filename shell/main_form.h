@@ -8,6 +8,8 @@
 #include "engine/base/report_errors.h"
 #include "shell/file_dialog.h"
 
+class QDragEnterEvent;
+class QDropEvent;
 class QFrame;
 class QKeyEvent;
 class QLabel;
@@ -36,6 +38,8 @@ class TForm1 : public QWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void CreateControls();
@@ -54,6 +58,7 @@ class TForm1 : public QWidget {
   void BitBtn1Click();
   void SpeedButton3Click();
 
+  void ChooseImages(const QStringList& images);
   void ChooseImage(const QString& image);
   void ShowOutput();
   void ShowImage();
