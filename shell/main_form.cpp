@@ -137,8 +137,8 @@ void TForm1::ShowImage() {
   ShowSizes(1);
   const TConversionJob none;
   const TConversionJob& shown = imageReady_ ? ConversionJob : none;
-  RealEdit1->SetValue(shown.ValueMin);
-  RealEdit2->SetValue(shown.ValueMax);
+  RealEdit1->SetValue(static_cast<long double>(shown.ValueMin));
+  RealEdit2->SetValue(static_cast<long double>(shown.ValueMax));
 }
 
 void TForm1::ShowSizes(int factor) {
