@@ -1,5 +1,8 @@
 #include "controls/real_edit.h"
 
+#include <QKeyEvent>
+#include <QKeySequence>
+
 #include "controls/float_format.h"
 #include "engine/base/errors.h"
 #include "engine/numbers/locale_float.h"
@@ -10,10 +13,13 @@ namespace {
 
 constexpr char16_t kBackspace = 0x08;
 
-// The locale's separator, the one the conversions read: "." is not typed
-// where the separator is ",".
+// The locale's separator, the one the conversions read.
+QString DecimalSeparatorText() {
+  return QString::fromStdString(DecimalSeparator());
+}
+
 bool IsDecimalSeparator(QChar key) {
-  return QString(key) == QString::fromStdString(DecimalSeparator());
+  return QString(key) == DecimalSeparatorText();
 }
 
 bool ParsesAsFloat(const QString& text) {
@@ -64,6 +70,22 @@ long double TRealEdit::CheckRange(long double value) {
     return FMaxValue;
   }
   return value;
+}
+
+void TRealEdit::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::SelectAll)) {
+    selectAll();
+    return;
+  }
+  // A point dropped without a sound made "2.5" read as 25.
+  if (event->text() == u"." && !IsDecimalSeparator(u'.')) {
+    QKeyEvent separator(event->type(), event->key(), event->modifiers(), DecimalSeparatorText(),
+                        event->isAutoRepeat());
+    TCommonEdit::keyPressEvent(&separator);
+    event->setAccepted(separator.isAccepted());
+    return;
+  }
+  TCommonEdit::keyPressEvent(event);
 }
 
 TCharKind TRealEdit::CharKind(QChar key) const {

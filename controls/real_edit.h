@@ -8,7 +8,9 @@ namespace corvamap {
 // keystrokes that leave a number or the beginning of one, shows its value
 // through FormatString and, when Validate is on, clamps the value to
 // MinValue..MaxValue, showing it in ColorWarning and raising OnUnderflow or
-// OnOverflow. The value has no storage of its own: it is the text.
+// OnOverflow. The value has no storage of its own: it is the text. Ctrl+A
+// selects the whole text, and where the decimal separator is not the point a
+// typed point is taken as the separator, as a numeric keypad gives one.
 class TRealEdit : public TCommonEdit {
   Q_OBJECT
 
@@ -28,6 +30,7 @@ class TRealEdit : public TCommonEdit {
   long double CheckRange(long double value);
 
  protected:
+  void keyPressEvent(QKeyEvent* event) override;
   TCharKind CharKind(QChar key) const override;
   bool IsValidText() const override;
   void RefreshText() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QString>
 
@@ -9,6 +10,15 @@ namespace corvamap {
 inline void SetAutoSizedText(QLabel* label, const QString& text) {
   label->setText(text);
   label->adjustSize();
+}
+
+// A file's name sized to its text where the room left in the panel allows,
+// otherwise cut in the middle with "…"; the full path shows as the tooltip.
+inline void SetAutoSizedFileName(QLabel* label, const QString& name, const QString& path) {
+  constexpr int kRightMargin = 4;
+  const int room = label->parentWidget()->contentsRect().right() - label->x() - kRightMargin;
+  SetAutoSizedText(label, label->fontMetrics().elidedText(name, Qt::ElideMiddle, room));
+  label->setToolTip(path);
 }
 
 }  // namespace corvamap

@@ -1,7 +1,6 @@
 #include "shell/bit_btn.h"
 
-#include <QPainter>
-#include <QPen>
+#include "shell/focus_cue.h"
 
 namespace corvamap {
 
@@ -16,10 +15,7 @@ TBitBtn::TBitBtn(const QIcon& picture, const QString& text, QWidget* parent)
 
 void TBitBtn::paintEvent(QPaintEvent* event) {
   QPushButton::paintEvent(event);
-  if (!hasFocus()) return;
-  QPainter painter(this);
-  painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
-  painter.drawRect(rect().adjusted(kFocusInset, kFocusInset, -kFocusInset - 1, -kFocusInset - 1));
+  PaintFocusCue(*this, kFocusInset);
 }
 
 }  // namespace corvamap

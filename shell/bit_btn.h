@@ -7,7 +7,7 @@ class QPaintEvent;
 namespace corvamap {
 
 // A push button with a picture that shows the keyboard focus by a dotted
-// rectangle inside its face, a cue apart from the default button's frame.
+// rectangle inside its face (PaintFocusCue).
 class TBitBtn : public QPushButton {
   Q_OBJECT
 

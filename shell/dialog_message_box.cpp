@@ -1,6 +1,10 @@
 #include "shell/dialog_message_box.h"
 
 #include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QSpacerItem>
 #include <QString>
 
 #include "shell/focus_keeper.h"
@@ -23,10 +27,27 @@ QMessageBox::Icon DialogIcon(TBoxIcon icon) {
 
 namespace {
 
+// A window manager cuts a title wider than its box. The title bar's font is
+// the window manager's: a bold one with room for its buttons is a fair guess.
+int TitleWidth(const QString& title) {
+  QFont font = QApplication::font();
+  font.setBold(true);
+  const QFontMetrics metrics(font);
+  constexpr int kTitleBarButtons = 4;  // the icon, iconify, maximize, close
+  return metrics.horizontalAdvance(title) + 2 * kTitleBarButtons * metrics.height();
+}
+
 // A box sizes itself as it is shown; only then can it be centred.
 class TCentredMessageBox : public QMessageBox {
  public:
-  using QMessageBox::QMessageBox;
+  TCentredMessageBox(Icon icon, const QString& title, const QString& text)
+      : QMessageBox(icon, title, text, QMessageBox::Ok, QApplication::activeWindow()) {
+    // The layout is the box's own grid: a spacer across it keeps the width.
+    if (auto* grid = qobject_cast<QGridLayout*>(layout())) {
+      grid->addItem(new QSpacerItem(TitleWidth(title), 0, QSizePolicy::Minimum), grid->rowCount(),
+                    0, 1, grid->columnCount());
+    }
+  }
 
  protected:
   void showEvent(QShowEvent* event) override {
@@ -40,8 +61,7 @@ class TCentredMessageBox : public QMessageBox {
 void ShowDialogMessageBox(const TMessageBox& box) {
   const TFocusKeeper focus;
   TCentredMessageBox dialog(DialogIcon(box.Icon), QString::fromStdString(box.Caption),
-                            QString::fromStdString(box.Text), QMessageBox::Ok,
-                            QApplication::activeWindow());
+                            QString::fromStdString(box.Text));
   dialog.exec();
 }
 

@@ -6,6 +6,8 @@
 
 #include "engine/base/replaceable_hook.h"
 #include "shell/focus_keeper.h"
+#include "shell/last_folder.h"
+#include "shell/screen_keeper.h"
 
 namespace corvamap {
 
@@ -13,6 +15,7 @@ namespace {
 
 std::optional<TFileDialogAnswer> ExecFileDialog(const TFileDialogRequest& request) {
   QFileDialog dialog(QApplication::activeWindow());
+  new TScreenKeeper(&dialog);  // its designed size is larger than a small screen at scale 2
   if (request.Kind == TFileDialogKind::Save) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -22,6 +25,7 @@ std::optional<TFileDialogAnswer> ExecFileDialog(const TFileDialogRequest& reques
   dialog.setNameFilters(request.NameFilters);
   dialog.selectNameFilter(request.SelectedFilter);
   dialog.setDefaultSuffix(request.DefaultSuffix);
+  if (!request.Directory.isEmpty()) dialog.setDirectory(request.Directory);
   if (!request.FileName.isEmpty()) dialog.selectFile(request.FileName);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return TFileDialogAnswer{dialog.selectedFiles().constFirst(), dialog.selectedNameFilter()};
@@ -48,11 +52,18 @@ TFileDialog::TFileDialog(TFileDialogKind kind, const QStringList& nameFilters,
 
 bool TFileDialog::Execute() {
   const TFocusKeeper focus;
+  request_.Directory = LastFolder();
   const std::optional<TFileDialogAnswer> answer = Hook().Get()(request_);
   if (!answer) return false;
+  RememberFolderOf(answer->FileName);
   request_.FileName = answer->FileName;
   request_.SelectedFilter = answer->SelectedFilter;
   return true;
+}
+
+void TFileDialog::Preselect(const QString& fileName, qsizetype filterIndex) {
+  request_.FileName = fileName;
+  request_.SelectedFilter = request_.NameFilters.value(filterIndex);
 }
 
 }  // namespace corvamap

@@ -16,6 +16,7 @@ struct TFileDialogRequest {
   QString DefaultSuffix;
   QString FileName;        // preselected name; empty at first
   QString SelectedFilter;  // preselected filter
+  QString Directory;       // where it starts without a preselected path: the last folder
 };
 
 struct TFileDialogAnswer {
@@ -31,13 +32,16 @@ using FileDialogHook = std::function<std::optional<TFileDialogAnswer>(const TFil
 // the default, a modal QFileDialog over the active window.
 FileDialogHook SetFileDialogHook(FileDialogHook hook);
 
-// A file dialog that reopens on the name and filter last chosen in it.
+// A file dialog that reopens on the name and filter last chosen in it; the
+// folder of what is chosen is kept as the last folder (last_folder.h).
 class TFileDialog {
  public:
   TFileDialog(TFileDialogKind kind, const QStringList& nameFilters, const QString& defaultSuffix);
 
   // Shows the dialog; false when cancelled, which changes nothing.
   bool Execute();
+  // The name and filter the dialog opens on next.
+  void Preselect(const QString& fileName, qsizetype filterIndex);
   const QString& FileName() const { return request_.FileName; }
   // The position of the filter last chosen among the name filters.
   qsizetype FilterIndex() const { return request_.NameFilters.indexOf(request_.SelectedFilter); }

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "shell/screen_fit.h"
+#include "shell/screen_keeper.h"
 
 namespace corvamap {
 
@@ -18,6 +19,7 @@ THelpWindow::THelpWindow(QWidget* parent) : QDialog(parent), browser_(new QTextB
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(browser_);
   resize(560, 480);
+  new TScreenKeeper(this);
 }
 
 void THelpWindow::ShowContents(const QUrl& document) {

@@ -1,13 +1,18 @@
 #include "shell/main_form.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
 #include <QToolButton>
+#include <algorithm>
 #include <array>
 
 #include "controls/real_edit.h"
 #include "engine/base/conversion_job.h"
+#include "engine/base/message_box.h"
 #include "engine/base/output_guard.h"
 #include "engine/base/path_rules.h"
 #include "engine/front/batch_dispatch.h"
@@ -16,30 +21,45 @@
 #include "engine/numbers/locale_float.h"
 #include "shell/auto_size_label.h"
 #include "shell/conversion_runner.h"
+#include "shell/dropped_images.h"
 #include "shell/help.h"
+#include "shell/last_folder.h"
 #include "shell/main_form_places.h"
 #include "shell/path_text.h"
-#include "shell/screen_fit.h"
+#include "shell/screen_keeper.h"
 #include "shell/spin_edit.h"
 
 namespace corvamap {
 
 namespace {
 
-// The save dialog's filters; the one chosen decides the grid's format.
+// The save dialog's filters; the one chosen decides the grid's format,
+// which the window shows beside the grid's name unless it is the ASCII grid
+// every new input starts with.
 struct TGridFilter {
   const char* text;
   TGridFormat format;
+  const char* shown;
 };
 constexpr std::array kGridFilters{
-    TGridFilter{"Surfer ASCII grid (*.grd)", gfAscii},
-    TGridFilter{"Surfer 6 binary grid (*.grd)", gfSurfer6},
-    TGridFilter{"Surfer 7 binary grid (*.grd)", gfSurfer7},
+    TGridFilter{"Surfer ASCII grid (*.grd)", gfAscii, ""},
+    TGridFilter{"Surfer 6 binary grid (*.grd)", gfSurfer6, "Surfer 6 binary"},
+    TGridFilter{"Surfer 7 binary grid (*.grd)", gfSurfer7, "Surfer 7 binary"},
 };
 
 // Extensions in any case: DOS and Windows machines leave "DEM.DOC".
 constexpr const char* kImageFilter =
     "IDRISI (*.[dD][oO][cC] *.[iI][mM][gG] *.[rR][dD][cC] *.[rR][sS][tT])";
+
+constexpr const char* kNoImageReady =
+    "Nothing converted: no image is ready. Choose an image whose header can be read.";
+
+qsizetype FilterIndexOf(TGridFormat format) {
+  const auto* found =
+      std::find_if(kGridFilters.begin(), kGridFilters.end(),
+                   [format](const TGridFilter& filter) { return filter.format == format; });
+  return found - kGridFilters.begin();
+}
 
 QStringList GridFilters() {
   QStringList filters;
@@ -55,6 +75,8 @@ TForm1::TForm1(const std::vector<std::string>& arguments, QWidget* parent)
                   {QString::fromLatin1(kImageFilter), QStringLiteral("All Files (*)")}, {}),
       SaveDialog1(TFileDialogKind::Save, GridFilters(), QStringLiteral("grd")) {
   CreateControls();
+  setAcceptDrops(true);
+  new TScreenKeeper(this, kWindowOuterSize);
   SetTabOrder();
   ConnectHandlers();
   FormCreate(arguments);
@@ -83,18 +105,53 @@ void TForm1::FormCreate(const std::vector<std::string>& arguments) {
 
 void TForm1::SpeedButton1Click() {
   if (!OpenDialog1.Execute()) return;
-  TConversionJob& job = ConversionJob;
-  SetBatchPaths(job, ToEnginePath(OpenDialog1.FileName()));
-  SetAutoSizedText(Label1, FromEnginePath(FileNamePart(job.InputBase)));
-  SetAutoSizedText(Label2, FromEnginePath(FileNamePart(job.OutputPath)));
-  ReadImageHeader(job);  // the user has seen any type box and judges; the window goes on
-  SetAutoSizedText(Label8, QString::number(job.Columns));
-  SetAutoSizedText(Label9, QString::number(job.Rows));
-  RealEdit1->SetValue(job.ValueMin);
-  RealEdit2->SetValue(job.ValueMax);
+  ChooseImages({OpenDialog1.FileName()});
+}
+
+// The window converts one image: of several chosen, the first.
+void TForm1::ChooseImages(const QStringList& images) {
+  if (images.isEmpty()) return;
+  ChooseImage(images.constFirst());
+}
+
+// The window shows no image until the header has been read completely. The
+// header is read into a copy, so one that fails part way leaves no mix of
+// two images' fields; a raised error reaches the handler's report.
+void TForm1::ChooseImage(const QString& image) {
+  imageReady_ = false;
+  SetBatchPaths(ConversionJob, ToEnginePath(image));
+  ConversionJob.GridFormat = gfAscii;  // the input replaces any output chosen before
+  SetAutoSizedFileName(Label1, FromEnginePath(FileNamePart(ConversionJob.InputBase)), image);
+  ShowOutput();
+  ShowImage();
+  TConversionJob read = ConversionJob;
+  if (!ReadImageHeader(read)) return;  // its type box has been shown
+  ConversionJob = read;
+  imageReady_ = true;
+  ShowImage();
+}
+
+// The image ready, or what is shown at start. A new image shows its full
+// sizes whatever the factor, as the factor's own change divides them.
+void TForm1::ShowImage() {
+  ShowSizes(1);
+  const TConversionJob none;
+  const TConversionJob& shown = imageReady_ ? ConversionJob : none;
+  RealEdit1->SetValue(static_cast<long double>(shown.ValueMin));
+  RealEdit2->SetValue(static_cast<long double>(shown.ValueMax));
+}
+
+void TForm1::ShowSizes(int factor) {
+  SetAutoSizedText(Label8, QString::number(imageReady_ ? ConversionJob.Columns / factor : 0));
+  SetAutoSizedText(Label9, QString::number(imageReady_ ? ConversionJob.Rows / factor : 0));
 }
 
 void TForm1::SpeedButton2Click() {
+  // The dialog proposes the grid the window shows, which a new input replaced.
+  if (!ConversionJob.OutputPath.empty()) {
+    SaveDialog1.Preselect(FromEnginePath(ConversionJob.OutputPath),
+                          FilterIndexOf(ConversionJob.GridFormat));
+  }
   if (!SaveDialog1.Execute()) return;
   TConversionJob chosen = ConversionJob;
   chosen.OutputPath = ToEnginePath(SaveDialog1.FileName());
@@ -102,16 +159,26 @@ void TForm1::SpeedButton2Click() {
   ConversionJob.OutputPath = chosen.OutputPath;
   const qsizetype filter = SaveDialog1.FilterIndex();
   if (filter >= 0) ConversionJob.GridFormat = kGridFilters[static_cast<std::size_t>(filter)].format;
-  SetAutoSizedText(Label2, FromEnginePath(FileNamePart(ConversionJob.OutputPath)));
+  ShowOutput();
+}
+
+void TForm1::ShowOutput() {
+  SetAutoSizedFileName(Label2, FromEnginePath(FileNamePart(ConversionJob.OutputPath)),
+                       FromEnginePath(ConversionJob.OutputPath));
+  const auto filter = static_cast<std::size_t>(FilterIndexOf(ConversionJob.GridFormat));
+  SetAutoSizedText(GridFormatLabel, QString::fromLatin1(kGridFilters[filter].shown));
 }
 
 void TForm1::SpinEdit1Change() {
-  const int factor = SpinEdit1->value();
-  SetAutoSizedText(Label8, QString::number(ConversionJob.Columns / factor));
-  SetAutoSizedText(Label9, QString::number(ConversionJob.Rows / factor));
+  ShowSizes(SpinEdit1->value());
 }
 
 void TForm1::BitBtn1Click() {
+  // Without any image chosen the engine gives its own report.
+  if (!imageReady_ && !ConversionJob.InputBase.empty()) {
+    ShowMessageBox({kApplicationTitle, kNoImageReady, TBoxIcon::Stop});
+    return;
+  }
   TConversionJob& job = ConversionJob;
   job.Contract = SpinEdit1->value();
   job.ValueMin = StoreDouble(RealEdit1->Value());
@@ -134,26 +201,21 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
   QWidget::keyPressEvent(event);
 }
 
-void TForm1::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  KeepInsideAvailableArea(this);
-  FitOuterSize();
+// Only image files may be dropped; anything else is refused by the cursor
+// alone, without a box.
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DroppedImages(*event->mimeData()).isEmpty()) event->acceptProposedAction();
 }
 
-void TForm1::moveEvent(QMoveEvent* event) {
-  QWidget::moveEvent(event);
-  FitOuterSize();
-}
-
-// The size is given with the frame, which is known only once the window
-// manager has framed the window; without one there is no frame to take off.
-void TForm1::FitOuterSize() {
-  if (outerSizeFitted_ || !isVisible()) return;
-  const QSize frame = frameGeometry().size() - size();
-  if (frame.isNull()) return;
-  outerSizeFitted_ = true;
-  resize(kWindowOuterSize - frame);
-  KeepInsideAvailableArea(this);
+// As the open button: the open dialog reopens on the image, and its folder
+// is the last one.
+void TForm1::dropEvent(QDropEvent* event) {
+  const QStringList images = DroppedImages(*event->mimeData());
+  if (images.isEmpty()) return;
+  event->acceptProposedAction();
+  OpenDialog1.Preselect(images.constFirst(), OpenDialog1.FilterIndex());
+  RememberFolderOf(images.constFirst());
+  RunReportingErrors([this, &images] { ChooseImages(images); });
 }
 
 }  // namespace corvamap

@@ -8,12 +8,12 @@
 #include "engine/base/report_errors.h"
 #include "shell/file_dialog.h"
 
+class QDragEnterEvent;
+class QDropEvent;
 class QFrame;
 class QKeyEvent;
 class QLabel;
-class QMoveEvent;
 class QPushButton;
-class QShowEvent;
 class QToolButton;
 
 namespace corvamap {
@@ -38,8 +38,8 @@ class TForm1 : public QWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
-  void showEvent(QShowEvent* event) override;
-  void moveEvent(QMoveEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void CreateControls();
@@ -50,7 +50,6 @@ class TForm1 : public QWidget {
   void PlaceControls();
   void SetTabOrder();
   void ConnectHandlers();
-  void FitOuterSize();
 
   void FormCreate(const std::vector<std::string>& arguments);
   void SpeedButton1Click();
@@ -58,6 +57,12 @@ class TForm1 : public QWidget {
   void SpinEdit1Change();
   void BitBtn1Click();
   void SpeedButton3Click();
+
+  void ChooseImages(const QStringList& images);
+  void ChooseImage(const QString& image);
+  void ShowOutput();
+  void ShowImage();
+  void ShowSizes(int factor);
 
   // A raised error ends the handler and is shown as the exception report.
   template <typename Sender, typename Signal>
@@ -72,6 +77,7 @@ class TForm1 : public QWidget {
   QLabel* Label1 = nullptr;             // the image's name
   QToolButton* SpeedButton2 = nullptr;  // save: choose another grid name
   QLabel* Label2 = nullptr;             // the grid's name
+  QLabel* GridFormatLabel = nullptr;    // the grid's format, unless the ASCII grid
   QFrame* Panel2 = nullptr;             // size and contraction
   QLabel* Label3 = nullptr;             // "Colums", caption of Label8
   QLabel* Label4 = nullptr;             // "Rows", caption of Label9
@@ -93,7 +99,9 @@ class TForm1 : public QWidget {
   TFileDialog OpenDialog1;  // for SpeedButton1
   TFileDialog SaveDialog1;  // for SpeedButton2
   TBatchOutcome batchOutcome_ = TBatchOutcome::None;
-  bool outerSizeFitted_ = false;
+  // Whether the chosen image's header was read completely: only then does
+  // the job hold one image's fields, and only then does Convert convert.
+  bool imageReady_ = false;
 };
 
 }  // namespace corvamap

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QFrame>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 #include "shell/main_form.h"
 #include "shell/main_form_places.h"
 #include "shell/pictures.h"
+#include "shell/speed_button.h"
 #include "shell/spin_edit.h"
 
 namespace corvamap {
@@ -39,10 +41,11 @@ QLabel* NewLabel(QWidget* panel, const char* name, const QString& text) {
   return label;
 }
 
-QToolButton* NewSpeedButton(QWidget* panel, const char* name) {
-  auto* button = new QToolButton(panel);
+QToolButton* NewSpeedButton(QWidget* panel, const char* name, const QIcon& picture,
+                            const QString& text, const QString& action,
+                            const QKeySequence& shortcut) {
+  auto* button = new TSpeedButton(picture, text, action, shortcut, panel);
   button->setObjectName(QLatin1String(name));
-  button->setFocusPolicy(Qt::NoFocus);
   return button;
 }
 
@@ -107,12 +110,15 @@ void TForm1::PlaceControls() {
 
 void TForm1::CreateFilePanel() {
   Panel1 = NewPanel(this, "Panel1");
-  SpeedButton1 = NewSpeedButton(Panel1, "SpeedButton1");
-  SpeedButton1->setIcon(OpenFilePicture());
+  SpeedButton1 =
+      NewSpeedButton(Panel1, "SpeedButton1", OpenFilePicture(), QString(),
+                     QStringLiteral("Choose the image"), QKeySequence(Qt::CTRL | Qt::Key_O));
   Label1 = NewLabel(Panel1, "Label1", QStringLiteral("NONE"));
-  SpeedButton2 = NewSpeedButton(Panel1, "SpeedButton2");
-  SpeedButton2->setIcon(SaveFilePicture());
+  SpeedButton2 = NewSpeedButton(Panel1, "SpeedButton2", SaveFilePicture(), QString(),
+                                QStringLiteral("Choose the grid's name and format"),
+                                QKeySequence(Qt::CTRL | Qt::Key_S));
   Label2 = NewLabel(Panel1, "Label2", QStringLiteral("NONE"));
+  GridFormatLabel = NewLabel(Panel1, "GridFormatLabel", QString());
 }
 
 void TForm1::CreateSizePanel() {
@@ -143,8 +149,8 @@ void TForm1::CreateCommandPanel() {
                       style()->standardIcon(QStyle::SP_DialogApplyButton));
   BitBtn1->setDefault(true);
   BitBtn2 = NewBitBtn(Panel4, "BitBtn2", QStringLiteral("&Close"), DoorPicture());
-  SpeedButton3 = NewSpeedButton(Panel4, "SpeedButton3");
-  SpeedButton3->setText(QStringLiteral("?"));
+  SpeedButton3 = NewSpeedButton(Panel4, "SpeedButton3", QIcon(), QStringLiteral("?"),
+                                QStringLiteral("Help"), QKeySequence(Qt::Key_F1));
   QFont font = SpeedButton3->font();
   font.setPointSize(12);
   font.setBold(true);

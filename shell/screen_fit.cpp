@@ -1,6 +1,7 @@
 #include "shell/screen_fit.h"
 
 #include <QGuiApplication>
+#include <QMargins>
 #include <QRect>
 #include <QScreen>
 #include <QWidget>
@@ -9,6 +10,9 @@
 namespace corvamap {
 
 namespace {
+
+// A window manager's usual frame: a title bar and thin borders.
+constexpr QMargins kFrameAllowance(4, 24, 4, 4);
 
 QRect AvailableArea(const QWidget* window) {
   const QScreen* screen = window->screen();
@@ -21,11 +25,27 @@ QSize FrameSize(const QWidget* window) {
   return window->frameGeometry().size() - window->size();
 }
 
+// At a scale factor Qt may report a frame smaller than the window while the
+// window manager frames it; its place is not known then either.
+bool FrameIsKnown(const QWidget* window) {
+  const QSize frame = FrameSize(window);
+  return frame.width() >= 0 && frame.height() >= 0;
+}
+
 }  // namespace
 
+bool HasKnownFrame(const QWidget* window) {
+  const QSize frame = FrameSize(window);
+  return FrameIsKnown(window) && !frame.isNull();
+}
+
 void KeepInsideAvailableArea(QWidget* window) {
-  const QRect area = AvailableArea(window);
-  if (area.isEmpty()) return;
+  const QRect available = AvailableArea(window);
+  if (available.isEmpty() || !FrameIsKnown(window)) return;
+  // Before the window is framed, room is left for a frame. Qt does not
+  // always hear of one put round a window that need not move for it.
+  const bool framed = !FrameSize(window).isNull();
+  const QRect area = framed ? available : available.marginsRemoved(kFrameAllowance);
   const QSize frame = FrameSize(window);
   const QSize inner = window->size().boundedTo(area.size() - frame);
   if (inner != window->size()) window->resize(inner);

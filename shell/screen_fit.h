@@ -9,6 +9,9 @@ namespace corvamap {
 // window placed or sized in logical pixels would otherwise run off the screen.
 void KeepInsideAvailableArea(QWidget* window);
 
+// Whether a window manager has framed the window and Qt knows the frame.
+bool HasKnownFrame(const QWidget* window);
+
 // Places a window, frame included, in the middle of its screen's available area.
 void CentreOnScreen(QWidget* window);
 

@@ -51,6 +51,10 @@ class RealEditTest : public QObject {
   void ValidateSwitchRechecksShownValue();
   void ThirdReadsBackAsShown();
   void CommaSeparator();
+  void PointTypesTheCommaSeparator_data();
+  void PointTypesTheCommaSeparator();
+  void CtrlASelectsAll_data();
+  void CtrlASelectsAll();
   void RejectedFormatLeavesText_data();
   void RejectedFormatLeavesText();
 
@@ -366,11 +370,58 @@ void RealEditTest::CommaSeparator() {
   QCOMPARE(edit.text(), QString("1,5"));
   QVERIFY(edit.Value() == 1.5L);
 
-  // The filter admits the locale's separator, not the point.
+  // A typed point is the locale's separator; a second is refused.
   fixture_->EnterWith("1", 1, 1);
   QTest::keyClicks(&edit, ".,5");
   QCOMPARE(edit.text(), QString("1,5"));
   QVERIFY(edit.Value() == 1.5L);
+}
+
+// Typed into an empty control where the separator is the comma.
+void RealEditTest::PointTypesTheCommaSeparator_data() {
+  QTest::addColumn<QString>("keys");
+  QTest::addColumn<QString>("shown");
+  QTest::addColumn<long double>("value");
+  QTest::newRow("point") << "2.5"
+                         << "2,5" << 2.5L;
+  QTest::newRow("point first") << ".25"
+                               << ",25" << 0.25L;
+  QTest::newRow("second point refused") << "1.5.2"
+                                        << "1,52" << 1.52L;
+  QTest::newRow("point after a comma refused") << "1,5.2"
+                                               << "1,52" << 1.52L;
+  QTest::newRow("point in the exponent refused") << "1e2.5"
+                                                 << "1E25" << 1e25L;
+}
+
+void RealEditTest::PointTypesTheCommaSeparator() {
+  QFETCH(QString, keys);
+  QFETCH(QString, shown);
+  QFETCH(long double, value);
+  SetDecimalSeparator(",");
+  fixture_->EnterWith("", 0, 0);
+  QTest::keyClicks(&Edit(), keys);
+  QCOMPARE(Edit().text(), shown);
+  QVERIFY(Edit().Value() == value);
+}
+
+// Selected, the whole text is replaced by what is typed next.
+void RealEditTest::CtrlASelectsAll_data() {
+  QTest::addColumn<int>("anchor");
+  QTest::addColumn<int>("caret");
+  QTest::newRow("caret at the end") << 5 << 5;
+  QTest::newRow("caret at the start") << 0 << 0;
+  QTest::newRow("part selected backwards") << 3 << 1;
+}
+
+void RealEditTest::CtrlASelectsAll() {
+  QFETCH(int, anchor);
+  QFETCH(int, caret);
+  fixture_->EnterWith("123.5", anchor, caret);
+  QTest::keyClick(&Edit(), Qt::Key_A, Qt::ControlModifier);
+  QCOMPARE(Edit().selectedText(), QString("123.5"));
+  QTest::keyClick(&Edit(), Qt::Key_7);
+  QCOMPARE(Edit().text(), QString("7"));
 }
 
 enum class Action { WriteFormat, WriteValue, WriteValidate, Leave };

@@ -1,4 +1,6 @@
 // The Convert button: what it takes from the window and what it leaves.
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -6,8 +8,10 @@
 #include <QTest>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "engine/base/conversion_job.h"
+#include "engine/numbers/locale_float.h"
 #include "shell/main_form.h"
 #include "shell_fixture.h"
 #include "test_support.h"
@@ -30,6 +34,40 @@ QLineEdit* Edit(const TForm1& form, const char* name) {
   return form.findChild<QLineEdit*>(QLatin1String(name));
 }
 
+const QString kNoImageReady =
+    "Nothing converted: no image is ready. Choose an image whose header can be read.";
+
+enum class THeaderFault { Unreadable, Missing, Garbled, UnknownType, Empty };
+
+// Makes the image "bad" beside the others, its header with `fault`; returns
+// the image's path.
+QString AddFaultyImage(TImageFolder& folder, THeaderFault fault) {
+  const QString image = folder.FilePath("bad.img");
+  const std::string doc = folder.FilePath("bad.doc").toStdString();
+  corvamap::testing::TDocFile header;
+  switch (fault) {
+    case THeaderFault::Unreadable:
+      folder.AddByteImage("bad", 6, 5);
+      QFile::setPermissions(folder.FilePath("bad.doc"), QFileDevice::Permissions());
+      break;
+    case THeaderFault::Missing:
+      break;
+    case THeaderFault::Garbled:
+      header.rows = "5x";
+      header.maxValue = "lots";
+      corvamap::testing::WriteFile(doc, header.Text());
+      break;
+    case THeaderFault::UnknownType:
+      header.fileType = "pictures";
+      corvamap::testing::WriteFile(doc, header.Text());
+      break;
+    case THeaderFault::Empty:
+      corvamap::testing::WriteFile(doc, "");
+      break;
+  }
+  return image;
+}
+
 // A window with the 4 x 2 image "dem" (cells 1 to 8, range 0 to 255) chosen.
 struct TChosenImage {
   TImageFolder folder;
@@ -45,6 +83,8 @@ struct TChosenImage {
 };
 
 }  // namespace
+
+Q_DECLARE_METATYPE(THeaderFault)
 
 class TestConvert : public QObject {
   Q_OBJECT
@@ -229,6 +269,25 @@ class TestConvert : public QObject {
     QCOMPARE(chosen.boxes.Texts(), QStringList());
   }
 
+  // Where the separator is the comma, "2.5" typed is 2.5 in the grid, not 25.
+  void typedPointIsTheDecimalComma() {
+    corvamap::SetDecimalSeparator(",");
+    TChosenImage chosen;
+    chosen.form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&chosen.form));
+    for (const auto& [name, typed] : {std::pair{"RealEdit1", "2.5"}, {"RealEdit2", "12.5"}}) {
+      QLineEdit* edit = Edit(chosen.form, name);
+      edit->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(edit, QLatin1String(typed));
+    }
+    Click(chosen.form, "BitBtn1");
+    corvamap::SetDecimalSeparator(".");
+    QCOMPARE(ReadLines(chosen.Grid()).value(4),
+             QStringLiteral(" 2.50000000000000E+0000  1.25000000000000E+0001"));
+    QCOMPARE(chosen.boxes.Texts(), QStringList());
+  }
+
   void enterPressesConvert() {
     TChosenImage chosen;
     chosen.form.show();
@@ -237,6 +296,43 @@ class TestConvert : public QObject {
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_Return);
     QVERIFY(QFile::exists(chosen.Grid()));
+  }
+
+  // After a good image, one whose header fails: its own boxes, then Convert
+  // says once that no image is ready and writes nothing.
+  void failedHeaderConvertsNothing_data() {
+    QTest::addColumn<THeaderFault>("fault");
+    QTest::newRow("permission denied") << THeaderFault::Unreadable;
+    QTest::newRow("missing") << THeaderFault::Missing;
+    QTest::newRow("garbled") << THeaderFault::Garbled;
+    QTest::newRow("type not understood") << THeaderFault::UnknownType;
+    QTest::newRow("empty") << THeaderFault::Empty;
+  }
+
+  void failedHeaderConvertsNothing() {
+    QFETCH(THeaderFault, fault);
+    if (fault == THeaderFault::Unreadable && ::geteuid() == 0) {
+      QSKIP("root reads any file; shell_convert_as_ordinary_user runs this row");
+    }
+    TChosenImage chosen;
+    chosen.dialogs.Choose(AddFaultyImage(chosen.folder, fault));
+    Click(chosen.form, "SpeedButton1");
+    QVERIFY(!chosen.boxes.Texts().isEmpty());
+    for (const char* name : {"Label8", "Label9", "RealEdit1", "RealEdit2"}) {
+      QCOMPARE(ControlText(chosen.form, name), QStringLiteral("0"));
+    }
+    const QDir folder(chosen.folder.FilePath("."));
+    const QStringList files = folder.entryList(QDir::Files);
+    const qsizetype before = chosen.boxes.Texts().size();
+    Click(chosen.form, "BitBtn1");
+    QCOMPARE(chosen.boxes.Texts().mid(before), QStringList{kNoImageReady});
+    QCOMPARE(chosen.boxes.Boxes().back().Icon, corvamap::TBoxIcon::Stop);
+    QCOMPARE(folder.entryList(QDir::Files), files);
+    // A header read completely makes an image ready again.
+    chosen.dialogs.Choose(chosen.folder.FilePath("dem.img"));
+    Click(chosen.form, "SpeedButton1");
+    Click(chosen.form, "BitBtn1");
+    QCOMPARE(ReadLines(chosen.Grid()).value(1), QStringLiteral("       4       2"));
   }
 
   void convertWithoutInputReportsAndChangesNothing() {

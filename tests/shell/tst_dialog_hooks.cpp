@@ -113,6 +113,27 @@ class TestDialogHooks : public QObject {
              qPrintable(QStringLiteral("box centre %1,%2").arg(centre.x()).arg(centre.y())));
   }
 
+  // A window manager cuts a title wider than its box: the box makes room.
+  void boxIsAsWideAsItsTitle_data() {
+    QTest::addColumn<QString>("title");
+    QTest::newRow("the program's") << "Corvamap";
+    QTest::newRow("a long one") << "Corvamap: the grid cannot be written";
+  }
+
+  void boxIsAsWideAsItsTitle() {
+    QFETCH(QString, title);
+    int width = 0;
+    WhenShown<QMessageBox>([&](QMessageBox* box) {
+      width = box->width();
+      box->button(QMessageBox::Ok)->click();
+    });
+    corvamap::ShowDialogMessageBox({title.toStdString(), "OK.", TBoxIcon::Information});
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    QVERIFY2(width > QFontMetrics(bold).horizontalAdvance(title) + 60,
+             qPrintable(QString::number(width)));
+  }
+
   // Without a window manager nothing gave the focus back when a dialog
   // closed, and an edit left that way was never rewritten.
   void focusComesBackWhenADialogCloses_data() {

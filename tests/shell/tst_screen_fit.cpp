@@ -1,10 +1,13 @@
 // At a scale factor of 2 (set by the test's environment) the offscreen
 // screen is too small for the windows as designed: they are kept inside it.
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
+#include "shell/file_dialog.h"
 #include "shell/help_window.h"
 #include "shell/main_form.h"
 #include "shell/main_form_places.h"
@@ -12,6 +15,8 @@
 
 using corvamap::TForm1;
 using corvamap::THelpWindow;
+
+Q_DECLARE_METATYPE(corvamap::TFileDialogKind)
 
 namespace {
 
@@ -39,6 +44,28 @@ class TestScreenFit : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QVERIFY(AvailableArea().contains(form.frameGeometry()));
     QCOMPARE(form.frameGeometry().size(), corvamap::kWindowOuterSize);  // moved, not shrunk
+  }
+
+  void fileDialogsStayOnTheScreen_data() {
+    QTest::addColumn<corvamap::TFileDialogKind>("kind");
+    QTest::newRow("open") << corvamap::TFileDialogKind::Open;
+    QTest::newRow("save") << corvamap::TFileDialogKind::Save;
+  }
+
+  void fileDialogsStayOnTheScreen() {
+    QFETCH(corvamap::TFileDialogKind, kind);
+    corvamap::TFileDialog dialog(kind, {QStringLiteral("All Files (*)")}, {});
+    QRect shown;
+    QTimer::singleShot(100, qApp, [&shown] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal == nullptr) return;
+      shown = modal->frameGeometry();
+      modal->close();
+    });
+    QVERIFY(!dialog.Execute());
+    QVERIFY(!shown.isEmpty());
+    QVERIFY2(AvailableArea().contains(shown),
+             qPrintable(QStringLiteral("%1 x %2").arg(shown.width()).arg(shown.height())));
   }
 
   void helpWindowStaysOnTheScreen() {

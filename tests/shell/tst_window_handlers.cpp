@@ -1,5 +1,8 @@
 // Choosing the input and the output, and the contraction factor.
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLabel>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -92,7 +95,8 @@ class TestWindowHandlers : public QObject {
     QVERIFY(QFile::exists(folder.FilePath("DEM.grd")));
   }
 
-  void anInputOfUnknownTypeShowsTheBoxAndTheWindowGoesOn() {
+  // The box comes, the window goes on, but it holds no image to convert.
+  void anInputOfUnknownTypeShowsTheBoxAndNoImage() {
     TImageFolder folder;
     TQtBoxRecorder boxes;
     TDialogScript dialogs;
@@ -100,7 +104,7 @@ class TestWindowHandlers : public QObject {
     TForm1 form;
     Click(form, "SpeedButton1");
     QCOMPARE(boxes.Texts(), QStringList{"Error: data type should be Byte, Integer, or Real"});
-    QCOMPARE(Shown(form), QStringList({"odd", "odd.grd", "3", "2", "-15", "300"}));
+    QCOMPARE(Shown(form), QStringList({"odd", "odd.grd", "0", "0", "0", "0"}));
   }
 
   void chooseEitherLayout_data() {
@@ -173,11 +177,11 @@ class TestWindowHandlers : public QObject {
     QCOMPARE(asked[0].SelectedFilter, kInputFilters[0]);
     QCOMPARE(asked[1].FileName, image);
     QCOMPARE(asked[1].SelectedFilter, kInputFilters[1]);
-    // Choosing an input does not preset the save dialog.
+    // Choosing an input presets the save dialog with the grid beside it.
     QCOMPARE(asked[2].Kind, TFileDialogKind::Save);
     QCOMPARE(asked[2].NameFilters, kOutputFilters);
     QCOMPARE(asked[2].DefaultSuffix, QStringLiteral("grd"));
-    QCOMPARE(asked[2].FileName, QString());
+    QCOMPARE(asked[2].FileName, folder.FilePath("dem.grd"));
     QCOMPARE(asked[2].SelectedFilter, kOutputFilters[0]);
     QCOMPARE(asked[3].FileName, QStringLiteral("out"));
     QCOMPARE(asked[3].SelectedFilter, kOutputFilters[1]);
@@ -281,31 +285,83 @@ class TestWindowHandlers : public QObject {
   }
 
   // The filter decides the format of the conversions that follow, until
-  // another is chosen; a cancelled dialog or a new input keeps it.
+  // another is chosen or a new input resets it to the ASCII grid; the window
+  // shows any other format beside the grid's name.
+  void saveFilterChoosesTheFormat_data() {
+    QTest::addColumn<int>("filter");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("ascii") << 0 << int(corvamap::gfAscii) << "";
+    QTest::newRow("surfer 6") << 1 << int(corvamap::gfSurfer6) << "Surfer 6 binary";
+    QTest::newRow("surfer 7") << 2 << int(corvamap::gfSurfer7) << "Surfer 7 binary";
+  }
+
   void saveFilterChoosesTheFormat() {
+    QFETCH(int, filter);
+    QFETCH(int, format);
+    QFETCH(QString, shown);
     TImageFolder folder;
     TQtBoxRecorder boxes;
     TDialogScript dialogs;
     TForm1 form;
-    QCOMPARE(form.Job().GridFormat, corvamap::gfAscii);
-    const std::pair<QString, corvamap::TGridFormat> choices[] = {
-        {kOutputFilters[2], corvamap::gfSurfer7},
-        {kOutputFilters[1], corvamap::gfSurfer6},
-        {kOutputFilters[0], corvamap::gfAscii},
-        {kOutputFilters[1], corvamap::gfSurfer6},
-    };
-    for (const auto& [filter, format] : choices) {
-      dialogs.Choose("/maps/out.grd", filter);
-      Click(form, "SpeedButton2");
-      QCOMPARE(form.Job().GridFormat, format);
-    }
+    QCOMPARE(ControlText(form, "GridFormatLabel"), QString());
+    dialogs.Choose("/maps/out.grd", kOutputFilters[(filter + 1) % 3]);
+    dialogs.Choose("/maps/out.grd", kOutputFilters[filter]);
     dialogs.Cancel();
-    Click(form, "SpeedButton2");
+    for (int i = 0; i < 3; ++i) Click(form, "SpeedButton2");
+    QCOMPARE(int(form.Job().GridFormat), format);
+    QCOMPARE(ControlText(form, "GridFormatLabel"), shown);
+    QCOMPARE(ControlText(form, "Label2"), QStringLiteral("out.grd"));
     dialogs.Choose(folder.AddByteImage("dem", 3, 2));
     Click(form, "SpeedButton1");
-    QCOMPARE(form.Job().GridFormat, corvamap::gfSurfer6);
-    QCOMPARE(dialogs.Requests().back().Kind, TFileDialogKind::Open);
-    QCOMPARE(dialogs.Requests()[4].SelectedFilter, kOutputFilters[1]);
+    QCOMPARE(form.Job().GridFormat, corvamap::gfAscii);
+    QCOMPARE(ControlText(form, "GridFormatLabel"), QString());
+    QCOMPARE(dialogs.Requests()[2].SelectedFilter, kOutputFilters[filter]);
+  }
+
+  // The save dialog opens on the grid the window shows: its folder, name
+  // and format. `second` is an input chosen after saving as out/big.grd in
+  // the Surfer 6 format.
+  void saveDialogProposesTheShownOutput_data() {
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("proposed");
+    QTest::addColumn<int>("filter");
+    QTest::newRow("no new input") << ""
+                                  << "out/big.grd" << 1;
+    QTest::newRow("a new input") << "asc.doc"
+                                 << "asc.grd" << 0;
+    QTest::newRow("the same input again") << "big.img"
+                                          << "big.grd" << 0;
+    QTest::newRow("an input whose header fails") << "missing.doc"
+                                                 << "missing.grd" << 0;
+  }
+
+  void saveDialogProposesTheShownOutput() {
+    QFETCH(QString, second);
+    QFETCH(QString, proposed);
+    QFETCH(int, filter);
+    TImageFolder folder;
+    QVERIFY(QDir(folder.FilePath(".")).mkdir("out"));
+    folder.AddByteImage("big", 3, 2);
+    folder.AddByteImage("asc", 4, 2);
+    TQtBoxRecorder boxes;
+    TDialogScript dialogs;
+    TForm1 form;
+    dialogs.Choose(folder.FilePath("big.doc"));
+    Click(form, "SpeedButton1");
+    Click(form, "SpeedButton2");  // cancelled
+    QCOMPARE(dialogs.Requests().back().FileName, folder.FilePath("big.grd"));
+    dialogs.Choose(folder.FilePath("out/big.grd"), kOutputFilters[1]);
+    Click(form, "SpeedButton2");
+    if (!second.isEmpty()) {
+      dialogs.Choose(folder.FilePath(second));
+      Click(form, "SpeedButton1");
+    }
+    Click(form, "SpeedButton2");  // cancelled
+    QCOMPARE(dialogs.Requests().back().Kind, TFileDialogKind::Save);
+    QCOMPARE(dialogs.Requests().back().FileName, folder.FilePath(proposed));
+    QCOMPARE(dialogs.Requests().back().SelectedFilter, kOutputFilters[filter]);
+    QCOMPARE(ControlText(form, "Label2"), QFileInfo(proposed).fileName());
   }
 
   void newInputResetsTheOutput() {
@@ -368,7 +424,9 @@ class TestWindowHandlers : public QObject {
     QCOMPARE(ControlText(form, "SpinEdit1"), QStringLiteral("3"));
   }
 
-  void missingDocKeepsSizesAndRange() {
+  // The names are the new image's; the sizes and range those shown at
+  // start, until a header is read completely again.
+  void missingDocShowsNoImage() {
     TImageFolder folder;
     TQtBoxRecorder boxes;
     TDialogScript dialogs;
@@ -377,8 +435,9 @@ class TestWindowHandlers : public QObject {
     dialogs.Choose(folder.FilePath("dem.img"));
     TForm1 form;
     Click(form, "SpeedButton1");
+    SetFactor(form, 2);
     Click(form, "SpeedButton1");
-    QCOMPARE(Shown(form), QStringList({"missing", "missing.grd", "3", "2", "-15", "300"}));
+    QCOMPARE(Shown(form), QStringList({"missing", "missing.grd", "0", "0", "0", "0"}));
     QCOMPARE(JobInput(form), folder.FilePath("missing"));
     QCOMPARE(JobOutput(form), folder.FilePath("missing.grd"));
     QCOMPARE(boxes.Texts(),
@@ -386,9 +445,61 @@ class TestWindowHandlers : public QObject {
     QCOMPARE(boxes.Boxes()[0].Icon, corvamap::TBoxIcon::Error);
     QCOMPARE(boxes.Boxes()[1].Icon, corvamap::TBoxIcon::Stop);
     QCOMPARE(boxes.Boxes()[1].Caption, std::string("Corvamap"));
+    SetFactor(form, 1);
+    QCOMPARE(Shown(form), QStringList({"missing", "missing.grd", "0", "0", "0", "0"}));
     // The window stays usable.
     Click(form, "SpeedButton1");
     QCOMPARE(Shown(form), QStringList({"dem", "dem.grd", "3", "2", "-15", "300"}));
+  }
+
+  // A name wider than the room in its panel is cut in the middle with "…";
+  // the whole path is the tooltip.
+  void longNamesAreElidedInTheMiddle_data() {
+    QTest::addColumn<QString>("image");
+    QTest::addColumn<QString>("output");  // chosen in the save dialog; empty: none
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<bool>("elided");
+    const QString longName = "elevation_model_of_the_northern_catchment_2026";
+    QTest::newRow("short input") << "dem"
+                                 << ""
+                                 << "Label1" << false;
+    QTest::newRow("long input") << longName << ""
+                                << "Label1" << true;
+    QTest::newRow("long input's grid") << longName << ""
+                                       << "Label2" << true;
+    QTest::newRow("long output") << "dem" << longName + ".grd"
+                                 << "Label2" << true;
+  }
+
+  void longNamesAreElidedInTheMiddle() {
+    QFETCH(QString, image);
+    QFETCH(QString, output);
+    QFETCH(QString, label);
+    QFETCH(bool, elided);
+    TImageFolder folder;
+    TQtBoxRecorder boxes;
+    TDialogScript dialogs;
+    dialogs.Choose(folder.AddByteImage(image, 3, 2));
+    if (!output.isEmpty()) dialogs.Choose(folder.FilePath(output));
+    TForm1 form;
+    Click(form, "SpeedButton1");
+    if (!output.isEmpty()) Click(form, "SpeedButton2");
+    const auto* shown = form.findChild<QLabel*>(label);
+    const QString path = label == "Label1"  ? folder.FilePath(image + ".img")
+                         : output.isEmpty() ? folder.FilePath(image + ".grd")
+                                            : folder.FilePath(output);
+    const QString name = QFileInfo(path).fileName();
+    const QString whole = label == "Label1" ? QFileInfo(path).completeBaseName() : name;
+    QCOMPARE(shown->toolTip(), path);
+    QCOMPARE(shown->text().contains(QChar(0x2026)), elided);
+    if (elided) {
+      const QStringList parts = shown->text().split(QChar(0x2026));
+      QVERIFY(whole.startsWith(parts[0]) && parts[0].size() > 3);
+      QVERIFY(whole.endsWith(parts[1]) && parts[1].size() > 3);
+    } else {
+      QCOMPARE(shown->text(), whole);
+    }
+    QVERIFY(shown->parentWidget()->contentsRect().contains(shown->geometry()));
   }
 
   void closeEndsTheProgram() {

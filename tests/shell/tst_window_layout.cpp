@@ -1,14 +1,18 @@
 // The window as it starts: controls where the table of places puts them,
 // inside their panels and apart, texts, keyboard order, pictures.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QFrame>
 #include <QImage>
+#include <QKeySequence>
 #include <QList>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
+#include <iterator>
 #include <string_view>
 
 #include "controls/real_edit.h"
@@ -92,6 +96,7 @@ class TestWindowLayout : public QObject {
     QTest::newRow("Label1") << "NONE";
     QTest::newRow("SpeedButton2") << "";
     QTest::newRow("Label2") << "NONE";
+    QTest::newRow("GridFormatLabel") << "";
     QTest::newRow("Label3") << "Colums";
     QTest::newRow("Label4") << "Rows";
     QTest::newRow("Label7") << "Contract";
@@ -133,17 +138,27 @@ class TestWindowLayout : public QObject {
     QVERIFY(!form.windowIcon().isNull());
   }
 
-  // Convert is the default button: its focus must not look like its frame.
+  // Convert is the default button: the focus must not look like its frame;
+  // the picture buttons take the focus from the keyboard alone.
+  void focusHasACueOfItsOwn_data() {
+    QTest::addColumn<QString>("button");
+    for (const char* name :
+         {"BitBtn1", "BitBtn2", "SpeedButton1", "SpeedButton2", "SpeedButton3"}) {
+      QTest::newRow(name) << name;
+    }
+  }
+
   void focusHasACueOfItsOwn() {
+    QFETCH(QString, button);
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    auto* convert = form.findChild<QPushButton*>(QStringLiteral("BitBtn1"));
-    form.findChild<QPushButton*>(QStringLiteral("BitBtn2"))->setFocus(Qt::TabFocusReason);
-    const QImage withoutFocus = convert->grab().toImage();
-    convert->setFocus(Qt::TabFocusReason);
-    QVERIFY(convert->hasFocus());
-    QVERIFY(convert->grab().toImage() != withoutFocus);
+    auto* focused = form.findChild<QAbstractButton*>(button);
+    form.findChild<QWidget*>(QStringLiteral("RealEdit1"))->setFocus(Qt::TabFocusReason);
+    const QImage withoutFocus = focused->grab().toImage();
+    focused->setFocus(Qt::TabFocusReason);
+    QVERIFY(focused->hasFocus());
+    QVERIFY(focused->grab().toImage() != withoutFocus);
   }
 
   void controlsKeepTheirPlacesWhenResized() {
@@ -158,18 +173,64 @@ class TestWindowLayout : public QObject {
     QCOMPARE(after, before);
   }
 
+  // Tab from each control that takes the focus; the first has it at start.
+  void keyboardOrder_data() {
+    QTest::addColumn<QString>("next");
+    const char* order[] = {"SpeedButton1", "SpeedButton2", "SpinEdit1", "RealEdit1",
+                           "RealEdit2",    "BitBtn1",      "BitBtn2",   "SpeedButton3"};
+    const int count = static_cast<int>(std::size(order));
+    for (int i = 0; i < count; ++i) QTest::newRow(order[i]) << order[(i + 1) % count];
+  }
+
   void keyboardOrder() {
+    QFETCH(QString, next);
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    QCOMPARE(FocusedControl(form), QStringLiteral("SpinEdit1"));
-    for (const char* next : {"RealEdit1", "RealEdit2", "BitBtn1", "BitBtn2", "SpinEdit1"}) {
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-      QCOMPARE(FocusedControl(form), QLatin1String(next));
-    }
-    for (const char* name : {"SpeedButton1", "SpeedButton2", "SpeedButton3"}) {
-      QCOMPARE(form.findChild<QToolButton*>(QLatin1String(name))->focusPolicy(), Qt::NoFocus);
-    }
+    QCOMPARE(FocusedControl(form), QStringLiteral("SpeedButton1"));
+    form.findChild<QWidget*>(QTest::currentDataTag())->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(FocusedControl(form), next);
+  }
+
+  // From whichever control has the focus; the dialogs are cancelled, and
+  // the help, not found here, gives its box.
+  void shortcuts_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("tooltip");
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("open") << "SpeedButton1" << QKeySequence(Qt::CTRL | Qt::Key_O)
+                          << "Choose the image (Ctrl+O)"
+                          << "RealEdit1";
+    QTest::newRow("save") << "SpeedButton2" << QKeySequence(Qt::CTRL | Qt::Key_S)
+                          << "Choose the grid's name and format (Ctrl+S)"
+                          << "SpinEdit1";
+    QTest::newRow("help") << "SpeedButton3" << QKeySequence(Qt::Key_F1) << "Help (F1)"
+                          << "BitBtn2";
+    QTest::newRow("help from the edit") << "SpeedButton3" << QKeySequence(Qt::Key_F1) << "Help (F1)"
+                                        << "RealEdit1";
+    QTest::newRow("open from itself")
+        << "SpeedButton1" << QKeySequence(Qt::CTRL | Qt::Key_O) << "Choose the image (Ctrl+O)"
+        << "SpeedButton1";
+  }
+
+  void shortcuts() {
+    QFETCH(QString, button);
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, tooltip);
+    QFETCH(QString, focused);
+    corvamap::testing::TQtBoxRecorder boxes;
+    corvamap::testing::TDialogScript dialogs;
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* pressed = form.findChild<QAbstractButton*>(button);
+    QCOMPARE(pressed->toolTip(), tooltip);
+    QSignalSpy clicks(pressed, &QAbstractButton::clicked);
+    form.findChild<QWidget*>(focused)->setFocus(Qt::TabFocusReason);
+    QTest::keySequence(QApplication::focusWidget(), keys);
+    QTRY_COMPARE(clicks.size(), 1);
   }
 
   void spinEditKeys_data() {

@@ -1,0 +1,34 @@
+#include "shell/dropped_images.h"
+
+#include <QFileInfo>
+#include <QMimeData>
+#include <QUrl>
+#include <array>
+
+namespace corvamap {
+
+namespace {
+
+constexpr std::array kImageSuffixes{"doc", "img", "rdc", "rst"};
+
+bool IsImageFile(const QString& path) {
+  const QFileInfo file(path);
+  if (!file.isFile()) return false;
+  const QString suffix = file.suffix();
+  for (const char* image : kImageSuffixes) {
+    if (suffix.compare(QLatin1String(image), Qt::CaseInsensitive) == 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+QStringList DroppedImages(const QMimeData& dragged) {
+  QStringList images;
+  for (const QUrl& url : dragged.urls()) {
+    if (url.isLocalFile() && IsImageFile(url.toLocalFile())) images.append(url.toLocalFile());
+  }
+  return images;
+}
+
+}  // namespace corvamap
