@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "crs/state_plane_zones.h"
+#include "crs/system_words.h"
 
 namespace corvamap {
 
@@ -49,7 +50,7 @@ TBuiltinSystem StatePlaneSystem(std::string_view name) {
 }  // namespace
 
 TBuiltinSystem BuiltinSystem(std::string_view name) {
-  if (name.empty() || name == "plane") return {TBuiltinSystem::Plane, 0, {}};
+  if (NamesPlane(name)) return {TBuiltinSystem::Plane, 0, {}};
   if (name == "latlong" || name == "lat/long") return EpsgSystem(kWgs84);
   if (StartsWith(name, "utm-")) return UtmSystem(name);
   if (StartsWith(name, "spc83") || StartsWith(name, "spc27")) return StatePlaneSystem(name);

@@ -7,28 +7,12 @@
 #include "crs/proj_handles.h"
 #include "crs/ref_system.h"
 #include "crs/system_files.h"
+#include "crs/system_words.h"
 #include "engine/reading/lower_case.h"
 
 namespace corvamap {
 
 namespace {
-
-constexpr std::string_view kBlanks = " \t\r\n";
-
-std::string_view Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
-
-// The spec as one line, for a message.
-std::string OneLine(std::string_view text) {
-  std::string line(Trimmed(text));
-  for (char& c : line) {
-    if (c == '\r' || c == '\n' || c == '\t') c = ' ';
-  }
-  return line;
-}
 
 TCrsResolution FromEpsg(int code) {
   const TProjContext context = NewProjContext();
@@ -71,7 +55,7 @@ TCrsResolution ResolveReferenceSystem(const std::string& refSystem,
 }
 
 TCrsResolution ResolveCrsSpec(const std::string& spec) {
-  if (LowerCase(Trimmed(spec)) == "none") return {};
+  if (NamesNoSystem(spec)) return {};
   const TProjContext context = NewProjContext();
   const std::string definition = AsSystemDefinition(spec);
   const TPj crs(proj_create(context.get(), definition.c_str()));

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace corvamap {
+
+// The words that name no coordinate system, known without PROJ, so that
+// images on a plane never load it.
+
+std::string_view Trimmed(std::string_view text);
+
+// The text as one line, for a message.
+std::string OneLine(std::string_view text);
+
+// "plane" or nothing (any case, surrounding blanks ignored).
+bool NamesPlane(std::string_view refSystem);
+
+// --crs none (any case, surrounding blanks ignored).
+bool NamesNoSystem(std::string_view crsSpec);
+
+}  // namespace corvamap

@@ -1,0 +1,146 @@
+// The coordinate system module, which alone links PROJ: loaded only when a
+// system is named, found from the program's own place, and its absence only
+// costs the side files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "cli_run.h"
+#include "test_support.h"
+
+namespace corvamap {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ReadFile;
+using testing::RunCliIn;
+using testing::RunProgramIn;
+using testing::TDocFile;
+using testing::TTempDir;
+using testing::WriteFile;
+
+void WriteImage(const TTempDir& dir, const std::string& refSystem) {
+  TDocFile doc;
+  doc.refSystem = refSystem;
+  WriteFile(dir / "dem.doc", doc.Text());
+  WriteFile(dir / "dem.img", "\x0a\x14\x1e\x28\x32\x3c");
+}
+
+struct TLoadCase {
+  const char* name;
+  const char* refSystem;
+  std::vector<std::string> arguments;  // before the image
+  bool loadsProj;
+};
+
+void PrintTo(const TLoadCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class CrsModuleLoadTest : public ::testing::TestWithParam<TLoadCase> {};
+
+// The dynamic loader's own account of the files it opens.
+TEST_P(CrsModuleLoadTest, ProjIsLoadedOnlyForANamedSystem) {
+  const TLoadCase& c = GetParam();
+  const TTempDir dir;
+  WriteImage(dir, c.refSystem);
+  std::vector<std::string> arguments = c.arguments;
+  arguments.push_back("dem.img");
+  ASSERT_EQ(RunCliIn(dir.Path(), arguments, "LD_DEBUG=files"), 0) << ReadFile(dir / ".err");
+  const std::string err = ReadFile(dir / ".err");
+  EXPECT_EQ(err.find("libproj") != std::string::npos, c.loadsProj) << err;
+  EXPECT_EQ(fs::exists(dir / "dem.prj"), c.loadsProj);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, CrsModuleLoadTest,
+    ::testing::Values(TLoadCase{"plane", "plane", {}, false},
+                      TLoadCase{"plane_in_capitals", " PLANE ", {}, false},
+                      TLoadCase{"no_system", "", {}, false},
+                      TLoadCase{"crs_none", "utm-30n", {"--crs", "NONE"}, false},
+                      TLoadCase{"named_system", "utm-30n", {}, true},
+                      TLoadCase{"crs_option", "plane", {"--crs", "EPSG:4326"}, true}),
+    [](const ::testing::TestParamInfo<TLoadCase>& param) { return param.param.name; });
+
+struct TPlaceCase {
+  const char* name;
+  const char* moduleFolder;  // from the program's folder; nullptr: no module
+  bool moduleIsBroken;
+  const char* warning;  // "" when the module loads
+};
+
+void PrintTo(const TPlaceCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+// The program copied to TEMP/bin, and the module where the case puts it.
+class CrsModulePlaceTest : public ::testing::TestWithParam<TPlaceCase> {
+ protected:
+  CrsModulePlaceTest() {
+    fs::create_directory(dir_ / "bin");
+    fs::copy_file(CORVAMAP_CLI, program_);
+    const TPlaceCase& c = GetParam();
+    if (c.moduleFolder == nullptr) return;
+    const fs::path folder = (fs::path(dir_ / "bin") / c.moduleFolder).lexically_normal();
+    fs::create_directories(folder);
+    const fs::path module = folder / fs::path(CORVAMAP_CRS_MODULE).filename();
+    if (c.moduleIsBroken) {
+      WriteFile(module, "not a shared object");
+    } else {
+      fs::copy_file(CORVAMAP_CRS_MODULE, module);
+    }
+  }
+
+  TTempDir dir_;
+  std::string program_ = dir_ / "bin/corvamap-cli";
+};
+
+TEST_P(CrsModulePlaceTest, HeaderSystemIsWrittenOrOnlyWarned) {
+  const TPlaceCase& c = GetParam();
+  WriteImage(dir_, "utm-30n");
+  ASSERT_EQ(RunProgramIn(program_, dir_.Path(), {"dem.img"}), 0) << ReadFile(dir_ / ".err");
+  const std::string err = ReadFile(dir_ / ".err");
+  EXPECT_TRUE(fs::exists(dir_ / "dem.grd"));
+  const bool loads = *c.warning == '\0';
+  EXPECT_EQ(fs::exists(dir_ / "dem.prj"), loads);
+  EXPECT_EQ(fs::exists(dir_ / "dem.grd.aux.xml"), loads);
+  if (loads) {
+    EXPECT_EQ(err, "");
+    return;
+  }
+  EXPECT_NE(err.find("\"utm-30n\" not understood (the coordinate system module could not be "
+                     "loaded: "),
+            std::string::npos)
+      << err;
+  EXPECT_NE(err.find(c.warning), std::string::npos) << err;
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+}
+
+TEST_P(CrsModulePlaceTest, CrsOptionWithoutTheModuleIsAUsageError) {
+  const TPlaceCase& c = GetParam();
+  WriteImage(dir_, "plane");
+  const bool loads = *c.warning == '\0';
+  ASSERT_EQ(RunProgramIn(program_, dir_.Path(), {"--crs", "EPSG:4326", "dem.img"}), loads ? 0 : 2);
+  EXPECT_EQ(fs::exists(dir_ / "dem.prj"), loads);
+  if (loads) return;
+  EXPECT_FALSE(fs::exists(dir_ / "dem.grd"));
+  const std::string err = ReadFile(dir_ / ".err");
+  EXPECT_NE(err.find("--crs EPSG:4326: the coordinate system module could not be loaded: "),
+            std::string::npos)
+      << err;
+  EXPECT_NE(err.find(c.warning), std::string::npos) << err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, CrsModulePlaceTest,
+    ::testing::Values(TPlaceCase{"installed", CORVAMAP_CRS_MODULE_FROM_BIN, false, ""},
+                      TPlaceCase{"beside_the_program", ".", false, ""},
+                      TPlaceCase{"missing", nullptr, false, "No such file"},
+                      TPlaceCase{"broken", CORVAMAP_CRS_MODULE_FROM_BIN, true, "corvamap-crs.so"}),
+    [](const ::testing::TestParamInfo<TPlaceCase>& param) { return param.param.name; });
+
+}  // namespace
+}  // namespace corvamap
