@@ -25,4 +25,8 @@ std::vector<TCompanionFile> SystemCompanions(const TCrsResolution& system,
   return files;
 }
 
+void AttachHeaderSystem(TConversionJob& job) {
+  job.Companions = SystemCompanions(HeaderSystem(job), job.OutputPath);
+}
+
 }  // namespace corvamap

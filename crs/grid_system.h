@@ -19,4 +19,9 @@ TCrsResolution HeaderSystem(const TConversionJob& job);
 std::vector<TCompanionFile> SystemCompanions(const TCrsResolution& system,
                                              const std::string& gridPath);
 
+// The files of the system the job's header names, for its grid; a system
+// not understood gives none, without a word (for runs that have no one to
+// tell).
+void AttachHeaderSystem(TConversionJob& job);
+
 }  // namespace corvamap

@@ -11,6 +11,7 @@
 #include <array>
 
 #include "controls/real_edit.h"
+#include "crs/grid_system.h"
 #include "engine/base/conversion_job.h"
 #include "engine/base/message_box.h"
 #include "engine/base/output_guard.h"
@@ -96,7 +97,8 @@ void TForm1::FormCreate(const std::vector<std::string>& arguments) {
   // The batch run has a job of its own: a failed one leaves the window's as
   // it was.
   TConversionJob batchJob;
-  if (!RunReportingErrors([&] { converted = RunBatchDispatch(batchJob, arguments); })) {
+  const auto run = [&] { converted = RunBatchDispatch(batchJob, arguments, AttachHeaderSystem); };
+  if (!RunReportingErrors(run)) {
     batchOutcome_ = TBatchOutcome::Failed;
   } else if (converted) {
     batchOutcome_ = TBatchOutcome::Converted;
@@ -124,11 +126,14 @@ void TForm1::ChooseImage(const QString& image) {
   SetAutoSizedFileName(Label1, FromEnginePath(FileNamePart(ConversionJob.InputBase)), image);
   ShowOutput();
   ShowImage();
+  imageSystem_ = {};
   TConversionJob read = ConversionJob;
   if (!ReadImageHeader(read)) return;  // its type box has been shown
   ConversionJob = read;
   imageReady_ = true;
+  imageSystem_ = HeaderSystem(ConversionJob);
   ShowImage();
+  ShowOutput();
 }
 
 // The image ready, or what is shown at start. A new image shows its full
@@ -166,7 +171,17 @@ void TForm1::ShowOutput() {
   SetAutoSizedFileName(Label2, FromEnginePath(FileNamePart(ConversionJob.OutputPath)),
                        FromEnginePath(ConversionJob.OutputPath));
   const auto filter = static_cast<std::size_t>(FilterIndexOf(ConversionJob.GridFormat));
-  SetAutoSizedText(GridFormatLabel, QString::fromLatin1(kGridFilters[filter].shown));
+  QStringList notes;
+  if (*kGridFilters[filter].shown != '\0') notes << QString::fromLatin1(kGridFilters[filter].shown);
+  QString why;
+  if (imageSystem_.System) {
+    notes << QString::fromStdString(imageSystem_.System->Name);
+  } else if (!imageSystem_.Reason.empty()) {
+    notes << QStringLiteral("system not understood");
+    why = QString::fromStdString(imageSystem_.Reason);
+  }
+  SetAutoSizedFileName(GridFormatLabel, notes.join(QStringLiteral(", ")),
+                       why.isEmpty() ? notes.join(QStringLiteral(", ")) : why);
 }
 
 void TForm1::SpinEdit1Change() {
@@ -183,6 +198,7 @@ void TForm1::BitBtn1Click() {
   job.Contract = SpinEdit1->value();
   job.ValueMin = StoreDouble(RealEdit1->Value());
   job.ValueMax = StoreDouble(RealEdit2->Value());
+  job.Companions = SystemCompanions(imageSystem_, job.OutputPath);
   // The worker converts its own copy: nothing the window does can reach it.
   RunConversion(this, FromEnginePath(FileNamePart(job.InputBase)), [job] { ConvertGrid(job); });
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "crs/coordinate_system.h"
 #include "engine/base/conversion_job.h"
 #include "engine/base/report_errors.h"
 #include "shell/file_dialog.h"
@@ -77,7 +78,7 @@ class TForm1 : public QWidget {
   QLabel* Label1 = nullptr;             // the image's name
   QToolButton* SpeedButton2 = nullptr;  // save: choose another grid name
   QLabel* Label2 = nullptr;             // the grid's name
-  QLabel* GridFormatLabel = nullptr;    // the grid's format, unless the ASCII grid
+  QLabel* GridFormatLabel = nullptr;    // the grid's format unless ASCII, its coordinate system
   QFrame* Panel2 = nullptr;             // size and contraction
   QLabel* Label3 = nullptr;             // "Colums", caption of Label8
   QLabel* Label4 = nullptr;             // "Rows", caption of Label9
@@ -102,6 +103,9 @@ class TForm1 : public QWidget {
   // Whether the chosen image's header was read completely: only then does
   // the job hold one image's fields, and only then does Convert convert.
   bool imageReady_ = false;
+  // The coordinate system the ready image's header names, written beside
+  // its grid.
+  TCrsResolution imageSystem_;
 };
 
 }  // namespace corvamap

@@ -119,6 +119,10 @@ void TForm1::CreateFilePanel() {
                                 QKeySequence(Qt::CTRL | Qt::Key_S));
   Label2 = NewLabel(Panel1, "Label2", QStringLiteral("NONE"));
   GridFormatLabel = NewLabel(Panel1, "GridFormatLabel", QString());
+  // A note under the grid's name, smaller, so that a system's name fits.
+  QFont noteFont = GridFormatLabel->font();
+  noteFont.setPointSizeF(noteFont.pointSizeF() * 0.85);
+  GridFormatLabel->setFont(noteFont);
 }
 
 void TForm1::CreateSizePanel() {

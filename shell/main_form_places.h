@@ -29,7 +29,7 @@ inline constexpr std::array kControlPlaces{
     TControlPlace{"Label1", "Panel1", QRect(56, 29, 0, 0)},
     TControlPlace{"SpeedButton2", "Panel1", QRect(16, 67, 23, 22)},
     TControlPlace{"Label2", "Panel1", QRect(56, 72, 0, 0)},
-    TControlPlace{"GridFormatLabel", "Panel1", QRect(56, 87, 0, 0)},
+    TControlPlace{"GridFormatLabel", "Panel1", QRect(16, 90, 0, 0)},
     TControlPlace{"Panel2", "Form1", QRect(176, 8, 140, 105)},
     TControlPlace{"Label3", "Panel2", QRect(16, 16, 0, 0)},
     TControlPlace{"Label4", "Panel2", QRect(16, 40, 0, 0)},

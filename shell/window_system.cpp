@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "crs/grid_system.h"
 #include "engine/base/exit_status.h"
 #include "engine/base/report_errors.h"
 #include "engine/front/batch_dispatch.h"
@@ -26,7 +27,8 @@ bool HasWindowSystem() {
 int RunWithoutWindowSystem(const std::vector<std::string>& arguments) {
   bool batch = false;
   TConversionJob job;
-  if (!RunReportingErrors([&] { batch = RunBatchDispatch(job, arguments); })) return kExitFailed;
+  const auto run = [&] { batch = RunBatchDispatch(job, arguments, AttachHeaderSystem); };
+  if (!RunReportingErrors(run)) return kExitFailed;
   if (batch) return kExitSuccess;
   std::fputs(
       "corvamap: the window needs a display (DISPLAY or WAYLAND_DISPLAY is not set).\n"

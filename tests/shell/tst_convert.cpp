@@ -335,6 +335,47 @@ class TestConvert : public QObject {
     QCOMPARE(ReadLines(chosen.Grid()).value(1), QStringLiteral("       4       2"));
   }
 
+  void coordinateSystemShownAndWrittenBesideTheGrid_data() {
+    QTest::addColumn<QString>("refSystem");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("tip");  // a part of the tooltip
+    QTest::addColumn<bool>("written");
+    QTest::newRow("utm") << "utm-30n"
+                         << "WGS 84 / UTM zone 30N"
+                         << "UTM zone 30N" << true;
+    QTest::newRow("plane") << "plane"
+                           << ""
+                           << "" << false;
+    QTest::newRow("not understood") << "nosuch"
+                                    << "system not understood"
+                                    << "\"nosuch\" not understood" << false;
+  }
+
+  void coordinateSystemShownAndWrittenBesideTheGrid() {
+    QFETCH(QString, refSystem);
+    QFETCH(QString, shown);
+    QFETCH(QString, tip);
+    QFETCH(bool, written);
+    TImageFolder folder;
+    const QString image = folder.AddByteImage("dem", 4, 2);
+    const std::string doc = folder.FilePath("dem.doc").toStdString();
+    std::string header = corvamap::testing::ReadFile(doc);
+    header.replace(header.find("plane"), 5, refSystem.toStdString());
+    corvamap::testing::WriteFile(doc, header);
+    TQtBoxRecorder boxes;
+    TDialogScript dialogs;
+    TForm1 form;
+    dialogs.Choose(image);
+    Click(form, "SpeedButton1");
+    QCOMPARE(ControlText(form, "GridFormatLabel"), shown);
+    QVERIFY(form.findChild<QWidget*>("GridFormatLabel")->toolTip().contains(tip));
+    Click(form, "BitBtn1");
+    QVERIFY(QFile::exists(folder.FilePath("dem.grd")));
+    QCOMPARE(QFile::exists(folder.FilePath("dem.grd.aux.xml")), written);
+    QCOMPARE(QFile::exists(folder.FilePath("dem.prj")), written);
+    QCOMPARE(boxes.Texts(), QStringList());
+  }
+
   void convertWithoutInputReportsAndChangesNothing() {
     TImageFolder folder;
     const QString before = QDir::currentPath();
