@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "cli/options.h"
-#include "cli/set_grids.h"
+#include "engine/front/set_grids.h"
 
 namespace corvamap {
 

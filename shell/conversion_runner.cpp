@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <atomic>
 #include <exception>
+#include <mutex>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -57,13 +58,16 @@ class TProgressShow {
     delay_.setInterval(kDialogDelay);
     QObject::connect(&delay_, &QTimer::timeout, &dialog_, [this] { ShowDialog(); });
     bar_.setInterval(kBarInterval);
-    QObject::connect(&bar_, &QTimer::timeout, &dialog_,
-                     [this] { dialog_.SetFraction(fraction_.load()); });
+    QObject::connect(&bar_, &QTimer::timeout, &dialog_, [this] { Refresh(); });
     delay_.start();
   }
 
   // Called on the worker.
   void Record(double fraction) { fraction_.store(fraction); }
+  void Rename(const QString& text) {
+    const std::lock_guard lock(nameMutex_);
+    name_ = text;
+  }
 
   // A box pauses the wait: the dialog never covers a box.
   void ShowBox(const MessageBoxHook& show, const TMessageBox& box) {
@@ -74,15 +78,23 @@ class TProgressShow {
 
  private:
   void ShowDialog() {
-    dialog_.SetFraction(fraction_.load());
+    Refresh();
     dialog_.show();
     bar_.start();
+  }
+
+  void Refresh() {
+    dialog_.SetFraction(fraction_.load());
+    const std::lock_guard lock(nameMutex_);
+    if (name_) dialog_.SetImageName(*std::exchange(name_, std::nullopt));
   }
 
   TProgressDialog dialog_;
   QTimer delay_;
   QTimer bar_;
   std::atomic<double> fraction_{0};
+  std::mutex nameMutex_;
+  std::optional<QString> name_;  // a new name not shown yet
 };
 
 // While it lives, the engine's boxes and progress reports go through `show`.
@@ -142,6 +154,11 @@ std::exception_ptr RunOnWorker(const std::function<void()>& convert) {
 
 void RunConversion(QWidget* window, const QString& imageName,
                    const std::function<void()>& convert) {
+  RunConversion(window, imageName, [&convert](const ConvertingName&) { convert(); });
+}
+
+void RunConversion(QWidget* window, const QString& imageName,
+                   const std::function<void(const ConvertingName& rename)>& convert) {
   std::exception_ptr error;
   {
     const TFocusKeeper focus;
@@ -149,7 +166,8 @@ void RunConversion(QWidget* window, const QString& imageName,
     TProgressShow show(window, imageName);
     const TWorkerHooks hooks(show);
     ClearCancel();
-    error = RunOnWorker(convert);
+    const ConvertingName rename = [&show](const QString& text) { show.Rename(text); };
+    error = RunOnWorker([&] { convert(rename); });
   }
   if (!error) return;
   try {

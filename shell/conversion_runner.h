@@ -18,4 +18,12 @@ namespace corvamap {
 // and errors come out the same.
 void RunConversion(QWidget* window, const QString& imageName, const std::function<void()>& convert);
 
+// Names what is in hand in the "Converting" dialog; callable from the worker.
+using ConvertingName = std::function<void(const QString& text)>;
+
+// As above, for a conversion of several steps: `convert` may rename the
+// dialog's text as it goes.
+void RunConversion(QWidget* window, const QString& imageName,
+                   const std::function<void(const ConvertingName& rename)>& convert);
+
 }  // namespace corvamap

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <utility>
 
 #include "engine/base/replaceable_hook.h"
@@ -13,14 +14,32 @@ namespace corvamap {
 
 namespace {
 
+// Qt's dialog takes several files only when they must exist. One name
+// that does not exist is still accepted, as a single name always was: the
+// conversion says what is wrong with it.
+class TOpenFileDialog : public QFileDialog {
+ public:
+  using QFileDialog::QFileDialog;
+
+  void accept() override {
+    const QStringList chosen = selectedFiles();
+    if (acceptMode() == AcceptOpen && chosen.size() == 1 &&
+        !QFileInfo::exists(chosen.constFirst())) {
+      QDialog::accept();
+      return;
+    }
+    QFileDialog::accept();
+  }
+};
+
 std::optional<TFileDialogAnswer> ExecFileDialog(const TFileDialogRequest& request) {
-  QFileDialog dialog(QApplication::activeWindow());
+  TOpenFileDialog dialog(QApplication::activeWindow());
   new TScreenKeeper(&dialog);  // its designed size is larger than a small screen at scale 2
   if (request.Kind == TFileDialogKind::Save) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
   } else {
-    dialog.setFileMode(QFileDialog::AnyFile);  // a name that does not exist yet is accepted
+    dialog.setFileMode(QFileDialog::ExistingFiles);
   }
   dialog.setNameFilters(request.NameFilters);
   dialog.selectNameFilter(request.SelectedFilter);
@@ -28,7 +47,7 @@ std::optional<TFileDialogAnswer> ExecFileDialog(const TFileDialogRequest& reques
   if (!request.Directory.isEmpty()) dialog.setDirectory(request.Directory);
   if (!request.FileName.isEmpty()) dialog.selectFile(request.FileName);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return TFileDialogAnswer{dialog.selectedFiles().constFirst(), dialog.selectedNameFilter()};
+  return TFileDialogAnswer{dialog.selectedFiles(), dialog.selectedNameFilter()};
 }
 
 TReplaceableHook<FileDialogHook>& Hook() {
@@ -54,9 +73,10 @@ bool TFileDialog::Execute() {
   const TFocusKeeper focus;
   request_.Directory = LastFolder();
   const std::optional<TFileDialogAnswer> answer = Hook().Get()(request_);
-  if (!answer) return false;
-  RememberFolderOf(answer->FileName);
-  request_.FileName = answer->FileName;
+  if (!answer || answer->FileNames.isEmpty()) return false;
+  RememberFolderOf(answer->FileNames.constFirst());
+  fileNames_ = answer->FileNames;
+  request_.FileName = fileNames_.constFirst();
   request_.SelectedFilter = answer->SelectedFilter;
   return true;
 }

@@ -20,7 +20,7 @@ struct TFileDialogRequest {
 };
 
 struct TFileDialogAnswer {
-  QString FileName;
+  QStringList FileNames;  // one to save; one or more to open
   QString SelectedFilter;
 };
 
@@ -43,11 +43,15 @@ class TFileDialog {
   // The name and filter the dialog opens on next.
   void Preselect(const QString& fileName, qsizetype filterIndex);
   const QString& FileName() const { return request_.FileName; }
+  // All the files last chosen: an open dialog takes several, the first of
+  // which is FileName().
+  const QStringList& FileNames() const { return fileNames_; }
   // The position of the filter last chosen among the name filters.
   qsizetype FilterIndex() const { return request_.NameFilters.indexOf(request_.SelectedFilter); }
 
  private:
   TFileDialogRequest request_;
+  QStringList fileNames_;
 };
 
 }  // namespace corvamap

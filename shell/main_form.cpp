@@ -2,6 +2,7 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMimeData>
@@ -28,6 +29,7 @@
 #include "shell/main_form_places.h"
 #include "shell/path_text.h"
 #include "shell/screen_keeper.h"
+#include "shell/set_conversion.h"
 #include "shell/spin_edit.h"
 
 namespace corvamap {
@@ -107,13 +109,34 @@ void TForm1::FormCreate(const std::vector<std::string>& arguments) {
 
 void TForm1::SpeedButton1Click() {
   if (!OpenDialog1.Execute()) return;
-  ChooseImages({OpenDialog1.FileName()});
+  ChooseImages(OpenDialog1.FileNames());
 }
 
-// The window converts one image: of several chosen, the first.
 void TForm1::ChooseImages(const QStringList& images) {
-  if (images.isEmpty()) return;
-  ChooseImage(images.constFirst());
+  if (images.size() == 1) {
+    ChooseImage(images.constFirst());
+  } else if (images.size() > 1) {
+    ChooseImageSet(images);
+  }
+}
+
+// Several images show their count and no sizes; each is converted with the
+// range of its own header, so Min and Max are empty and take no input.
+void TForm1::ChooseImageSet(const QStringList& images) {
+  imageReady_ = false;
+  imageSystem_ = {};
+  imageSet_ = images;
+  setFolder_.clear();
+  SetBatchPaths(ConversionJob, ToEnginePath(images.constFirst()));
+  ConversionJob.GridFormat = gfAscii;
+  SetAutoSizedFileName(Label1, tr("%n images", nullptr, static_cast<int>(images.size())),
+                       images.join(QLatin1Char('\n')));
+  ShowSizes(1);
+  for (TRealEdit* edit : {RealEdit1, RealEdit2}) {
+    edit->clear();
+    edit->setEnabled(false);
+  }
+  ShowOutput();
 }
 
 // The window shows no image until the header has been read completely. The
@@ -121,6 +144,9 @@ void TForm1::ChooseImages(const QStringList& images) {
 // two images' fields; a raised error reaches the handler's report.
 void TForm1::ChooseImage(const QString& image) {
   imageReady_ = false;
+  imageSet_.clear();
+  RealEdit1->setEnabled(true);
+  RealEdit2->setEnabled(true);
   SetBatchPaths(ConversionJob, ToEnginePath(image));
   ConversionJob.GridFormat = gfAscii;  // the input replaces any output chosen before
   SetAutoSizedFileName(Label1, FromEnginePath(FileNamePart(ConversionJob.InputBase)), image);
@@ -147,6 +173,11 @@ void TForm1::ShowImage() {
 }
 
 void TForm1::ShowSizes(int factor) {
+  if (!imageSet_.isEmpty()) {
+    SetAutoSizedText(Label8, {});
+    SetAutoSizedText(Label9, {});
+    return;
+  }
   SetAutoSizedText(Label8, QString::number(imageReady_ ? ConversionJob.Columns / factor : 0));
   SetAutoSizedText(Label9, QString::number(imageReady_ ? ConversionJob.Rows / factor : 0));
 }
@@ -158,21 +189,34 @@ void TForm1::SpeedButton2Click() {
                           FilterIndexOf(ConversionJob.GridFormat));
   }
   if (!SaveDialog1.Execute()) return;
+  const qsizetype filter = SaveDialog1.FilterIndex();
+  if (!imageSet_.isEmpty()) {
+    // Of the name chosen for a set, its folder: each grid keeps its own name.
+    ConversionJob.OutputPath = ToEnginePath(SaveDialog1.FileName());
+    setFolder_ = QFileInfo(SaveDialog1.FileName()).absolutePath();
+    if (filter >= 0)
+      ConversionJob.GridFormat = kGridFilters[static_cast<std::size_t>(filter)].format;
+    ShowOutput();
+    return;
+  }
   TConversionJob chosen = ConversionJob;
   chosen.OutputPath = ToEnginePath(SaveDialog1.FileName());
   CheckOutputIsNotInput(chosen);  // the box; the grid's name and format stay
   ConversionJob.OutputPath = chosen.OutputPath;
-  const qsizetype filter = SaveDialog1.FilterIndex();
   if (filter >= 0) ConversionJob.GridFormat = kGridFilters[static_cast<std::size_t>(filter)].format;
   ShowOutput();
 }
 
 void TForm1::ShowOutput() {
-  SetAutoSizedFileName(Label2, FromEnginePath(FileNamePart(ConversionJob.OutputPath)),
-                       FromEnginePath(ConversionJob.OutputPath));
   const auto filter = static_cast<std::size_t>(FilterIndexOf(ConversionJob.GridFormat));
   QStringList notes;
   if (*kGridFilters[filter].shown != '\0') notes << QString::fromLatin1(kGridFilters[filter].shown);
+  if (!imageSet_.isEmpty()) {
+    ShowSetOutput(notes);
+    return;
+  }
+  SetAutoSizedFileName(Label2, FromEnginePath(FileNamePart(ConversionJob.OutputPath)),
+                       FromEnginePath(ConversionJob.OutputPath));
   QString why;
   if (imageSystem_.System) {
     notes << QString::fromStdString(imageSystem_.System->Name);
@@ -184,11 +228,25 @@ void TForm1::ShowOutput() {
                        why.isEmpty() ? notes.join(QStringLiteral(", ")) : why);
 }
 
+// A set's grids: their count, and under it where they go.
+void TForm1::ShowSetOutput(QStringList notes) {
+  const QString grids = tr("%n grids", nullptr, static_cast<int>(imageSet_.size()));
+  SetAutoSizedFileName(Label2, grids, setFolder_);
+  notes << (setFolder_.isEmpty() ? tr("beside their images")
+                                 : tr("in %1").arg(QFileInfo(setFolder_).fileName()));
+  SetAutoSizedFileName(GridFormatLabel, notes.join(QStringLiteral(", ")),
+                       setFolder_.isEmpty() ? notes.join(QStringLiteral(", ")) : setFolder_);
+}
+
 void TForm1::SpinEdit1Change() {
   ShowSizes(SpinEdit1->value());
 }
 
 void TForm1::BitBtn1Click() {
+  if (!imageSet_.isEmpty()) {
+    ConvertSet();
+    return;
+  }
   // Without any image chosen the engine gives its own report.
   if (!imageReady_ && !ConversionJob.InputBase.empty()) {
     ShowMessageBox({kApplicationTitle, kNoImageReady, TBoxIcon::Stop});
@@ -201,6 +259,15 @@ void TForm1::BitBtn1Click() {
   job.Companions = SystemCompanions(imageSystem_, job.OutputPath);
   // The worker converts its own copy: nothing the window does can reach it.
   RunConversion(this, FromEnginePath(FileNamePart(job.InputBase)), [job] { ConvertGrid(job); });
+}
+
+// One box at the end names the images that failed; none when all were
+// converted or the set was cancelled.
+void TForm1::ConvertSet() {
+  const TSetChoices choices{SpinEdit1->value(), ConversionJob.GridFormat, ToEnginePath(setFolder_)};
+  const std::vector<TImageFailure> failures = ConvertImageSet(this, imageSet_, choices);
+  if (failures.empty()) return;
+  ShowMessageBox({kApplicationTitle, SetFailureReport(imageSet_, failures), TBoxIcon::Warning});
 }
 
 void TForm1::SpeedButton3Click() {

@@ -61,9 +61,12 @@ class TForm1 : public QWidget {
 
   void ChooseImages(const QStringList& images);
   void ChooseImage(const QString& image);
+  void ChooseImageSet(const QStringList& images);
   void ShowOutput();
+  void ShowSetOutput(QStringList notes);
   void ShowImage();
   void ShowSizes(int factor);
+  void ConvertSet();
 
   // A raised error ends the handler and is shown as the exception report.
   template <typename Sender, typename Signal>
@@ -106,6 +109,10 @@ class TForm1 : public QWidget {
   // The coordinate system the ready image's header names, written beside
   // its grid.
   TCrsResolution imageSystem_;
+  // Several images chosen at once; empty when one is. Their grids go into
+  // setFolder_, or beside each image while it is empty.
+  QStringList imageSet_;
+  QString setFolder_;
 };
 
 }  // namespace corvamap

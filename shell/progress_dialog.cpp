@@ -37,4 +37,8 @@ void TProgressDialog::SetFraction(double fraction) {
   bar_->setValue(static_cast<int>(std::lround(std::clamp(fraction, 0.0, 1.0) * kSteps)));
 }
 
+void TProgressDialog::SetImageName(const QString& imageName) {
+  name_->setText(imageName);
+}
+
 }  // namespace corvamap

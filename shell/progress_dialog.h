@@ -19,6 +19,7 @@ class TProgressDialog : public QDialog {
 
   // How far the conversion has come, from 0 to 1.
   void SetFraction(double fraction);
+  void SetImageName(const QString& imageName);
 
  private:
   static constexpr int kSteps = 1000;

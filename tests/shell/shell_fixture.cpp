@@ -92,7 +92,11 @@ TDialogScript::~TDialogScript() {
 }
 
 void TDialogScript::Choose(const QString& fileName, const QString& filter) {
-  answers_.push_back(TFileDialogAnswer{fileName, filter});
+  answers_.push_back(TFileDialogAnswer{{fileName}, filter});
+}
+
+void TDialogScript::ChooseSeveral(const QStringList& fileNames) {
+  answers_.push_back(TFileDialogAnswer{fileNames, {}});
 }
 
 void TDialogScript::Cancel() {

@@ -50,6 +50,7 @@ class TDialogScript {
 
   // Without a filter the dialog answers with the one it was opened on.
   void Choose(const QString& fileName, const QString& filter = {});
+  void ChooseSeveral(const QStringList& fileNames);
   void Cancel();
   const std::vector<TFileDialogRequest>& Requests() const { return requests_; }
 

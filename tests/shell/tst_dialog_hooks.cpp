@@ -177,7 +177,7 @@ class TestDialogHooks : public QObject {
     const QString absent = folder.FilePath("absent.img");
     const TShownFileDialog first = ExecuteAnswering(dialog, absent, filters[1]);
     QCOMPARE(first.acceptMode, QFileDialog::AcceptOpen);
-    QCOMPARE(first.fileMode, QFileDialog::AnyFile);
+    QCOMPARE(first.fileMode, QFileDialog::ExistingFiles);
     QCOMPARE(first.nameFilters, filters);
     QCOMPARE(first.selectedFilter, filters[0]);
     QCOMPARE(first.defaultSuffix, QString());
@@ -185,6 +185,18 @@ class TestDialogHooks : public QObject {
     const TShownFileDialog second = ExecuteAnswering(dialog, absent, filters[0]);
     QCOMPARE(second.selectedFilter, filters[1]);
     QCOMPARE(second.preselected, QStringList{absent});
+  }
+
+  // Several names typed in quotes, as the dialog writes a selection of
+  // several files.
+  void openDialogTakesSeveralFiles() {
+    corvamap::testing::TImageFolder folder;
+    const QString first = folder.AddByteImage("a", 1, 1);
+    const QString second = folder.AddByteImage("b", 1, 1);
+    TFileDialog dialog(TFileDialogKind::Open, {"IDRISI (*.img)"}, {});
+    ExecuteAnswering(dialog, QStringLiteral("\"%1\" \"%2\"").arg(first, second), {});
+    QCOMPARE(dialog.FileNames(), QStringList({first, second}));
+    QCOMPARE(dialog.FileName(), first);
   }
 
   void saveDialog() {

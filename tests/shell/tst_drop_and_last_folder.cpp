@@ -82,8 +82,11 @@ class TestDropAndLastFolder : public QObject {
     QTest::newRow("a grid") << QStringList{"out.grd"} << false << none;
     QTest::newRow("an image's name that is a folder") << QStringList{"folder.img"} << false << none;
     QTest::newRow("a missing image") << QStringList{"gone.doc"} << false << none;
-    QTest::newRow("several: the first image")
-        << QStringList{"notes.txt", "dem.img", "ras.rst"} << true << old;
+    QTest::newRow("several, one of them an image")
+        << QStringList{"notes.txt", "dem.img"} << true << old;
+    QTest::newRow("several images: a set, no sizes")
+        << QStringList{"notes.txt", "dem.img", "ras.rst"} << true
+        << QStringList{"2 images", "", ""};
   }
 
   void drop() {

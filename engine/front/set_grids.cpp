@@ -1,4 +1,4 @@
-#include "cli/set_grids.h"
+#include "engine/front/set_grids.h"
 
 #include <sys/stat.h>
 

@@ -1,0 +1,211 @@
+// Several images chosen at once: the window shows their count, Convert
+// converts each on its own, one dialog follows the set, one box ends it.
+#include <QApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "engine/base/cancel.h"
+#include "engine/base/progress.h"
+#include "shell/main_form.h"
+#include "shell/progress_dialog.h"
+#include "shell_fixture.h"
+
+using corvamap::TForm1;
+using corvamap::TProgressDialog;
+using corvamap::testing::Click;
+using corvamap::testing::ControlText;
+using corvamap::testing::ReadLines;
+using corvamap::testing::TDialogScript;
+using corvamap::testing::TImageFolder;
+using corvamap::testing::TQtBoxRecorder;
+
+namespace {
+
+using namespace std::chrono_literals;
+
+enum class TChosenBy { OpenDialog, Drop };
+
+void Choose(TForm1& form, TDialogScript& dialogs, TChosenBy by, const QStringList& images) {
+  if (by == TChosenBy::OpenDialog) {
+    dialogs.ChooseSeveral(images);
+    Click(form, "SpeedButton1");
+    return;
+  }
+  QMimeData dragged;
+  QList<QUrl> urls;
+  for (const QString& image : images) urls.append(QUrl::fromLocalFile(image));
+  dragged.setUrls(urls);
+  QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&form, &enter);
+  QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&form, &drop);
+}
+
+QLineEdit* Edit(const TForm1& form, const char* name) {
+  return form.findChild<QLineEdit*>(QLatin1String(name));
+}
+
+QStringList FilesIn(const TImageFolder& folder) {
+  return QDir(folder.FilePath(".")).entryList(QDir::Files);
+}
+
+// Holds the set at its first progress report past `fraction` of the whole
+// until a cancel is requested.
+class THeldPast {
+ public:
+  explicit THeldPast(double fraction)
+      : previous_(corvamap::SetProgressHook([fraction](double reached) {
+          if (reached <= fraction) return;
+          const auto end = std::chrono::steady_clock::now() + 30s;
+          while (!corvamap::CancelRequested() && std::chrono::steady_clock::now() < end) {
+            std::this_thread::sleep_for(1ms);
+          }
+        })) {}
+  ~THeldPast() { corvamap::SetProgressHook(std::move(previous_)); }
+  THeldPast(const THeldPast&) = delete;
+  THeldPast& operator=(const THeldPast&) = delete;
+
+ private:
+  corvamap::ProgressHook previous_;
+};
+
+void WhenDialogShows(const std::function<void(TProgressDialog*)>& act) {
+  QTimer::singleShot(10, qApp, [act] {
+    auto* dialog = qobject_cast<TProgressDialog*>(QApplication::activeModalWidget());
+    if (dialog != nullptr && dialog->isVisible()) {
+      act(dialog);
+    } else {
+      WhenDialogShows(act);
+    }
+  });
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(TChosenBy)
+
+class TestImageSet : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void eachImageIsConvertedOnItsOwn_data() {
+    QTest::addColumn<TChosenBy>("chosenBy");
+    QTest::newRow("open dialog") << TChosenBy::OpenDialog;
+    QTest::newRow("dropped") << TChosenBy::Drop;
+  }
+
+  // Each grid beside its image with its own header's range; the one whose
+  // cells are missing leaves no grid and is named in the one box.
+  void eachImageIsConvertedOnItsOwn() {
+    QFETCH(TChosenBy, chosenBy);
+    TImageFolder folder;
+    const QStringList images{folder.AddByteImage("a", 3, 2, "1", "6"),
+                             folder.AddByteImage("b", 3, 2),
+                             folder.AddByteImage("c", 2, 2, "5", "50")};
+    QVERIFY(QFile(folder.FilePath("b.img")).resize(0));  // its cells are missing
+    TQtBoxRecorder boxes;
+    TDialogScript dialogs;
+    TForm1 form;
+    Choose(form, dialogs, chosenBy, images);
+
+    QCOMPARE(QStringList({ControlText(form, "Label1"), ControlText(form, "Label2"),
+                          ControlText(form, "Label8"), ControlText(form, "Label9")}),
+             QStringList({"3 images", "3 grids", "", ""}));
+    QCOMPARE(ControlText(form, "GridFormatLabel"), QStringLiteral("beside their images"));
+    for (const char* name : {"RealEdit1", "RealEdit2"}) {
+      QVERIFY(!Edit(form, name)->isEnabled());
+      QCOMPARE(Edit(form, name)->text(), QString());
+    }
+    Click(form, "BitBtn1");
+
+    QCOMPARE(ReadLines(folder.FilePath("a.grd")).value(4),
+             QStringLiteral(" 1.00000000000000E+0000  6.00000000000000E+0000"));
+    QCOMPARE(ReadLines(folder.FilePath("c.grd")).value(4),
+             QStringLiteral(" 5.00000000000000E+0000  5.00000000000000E+0001"));
+    QVERIFY(!FilesIn(folder).contains("b.grd"));
+    QCOMPARE(boxes.Texts().size(), 1);
+    QVERIFY2(boxes.Texts().constFirst().startsWith("1 of 3 images failed:\nb.img: "),
+             qPrintable(boxes.Texts().constFirst()));
+
+    // One image again is as before the set.
+    dialogs.Choose(images[0]);
+    Click(form, "SpeedButton1");
+    QCOMPARE(ControlText(form, "Label8"), QStringLiteral("3"));
+    QVERIFY(Edit(form, "RealEdit1")->isEnabled());
+  }
+
+  // The save dialog chooses the set's folder and format; each grid keeps
+  // its own name.
+  void theSaveDialogChoosesFolderAndFormat() {
+    TImageFolder folder;
+    TImageFolder grids;
+    const QStringList images{folder.AddByteImage("a", 3, 2), folder.AddByteImage("b", 2, 2)};
+    TQtBoxRecorder boxes;
+    TDialogScript dialogs;
+    TForm1 form;
+    Choose(form, dialogs, TChosenBy::OpenDialog, images);
+    dialogs.Choose(grids.FilePath("any.grd"), "Surfer 6 binary grid (*.grd)");
+    Click(form, "SpeedButton2");
+    QCOMPARE(dialogs.Requests().back().FileName, folder.FilePath("a.grd"));
+    QVERIFY(ControlText(form, "GridFormatLabel").startsWith("Surfer 6 bi"));
+    QCOMPARE(form.findChild<QWidget*>(QStringLiteral("GridFormatLabel"))->toolTip(),
+             QFileInfo(grids.FilePath("any.grd")).absolutePath());
+    Click(form, "BitBtn1");
+    QCOMPARE(QDir(grids.FilePath(".")).entryList(QDir::Files), QStringList({"a.grd", "b.grd"}));
+    for (const char* grid : {"a.grd", "b.grd"}) {
+      QFile file(grids.FilePath(grid));
+      QVERIFY(file.open(QIODevice::ReadOnly));
+      QCOMPARE(file.read(4), QByteArray("DSBB"));
+    }
+    QCOMPARE(FilesIn(folder), QStringList({"a.doc", "a.img", "b.doc", "b.img"}));
+    QCOMPARE(boxes.Texts(), QStringList());
+  }
+
+  // Cancel in the second image: the first grid stays, the second is
+  // removed, the third never started; no box.
+  void cancelKeepsTheGridsDone() {
+    TImageFolder folder;
+    const QStringList images{folder.AddByteImage("a", 1000, 1000),
+                             folder.AddByteImage("b", 1000, 1000),
+                             folder.AddByteImage("c", 1000, 1000)};
+    TQtBoxRecorder boxes;
+    TDialogScript dialogs;
+    TForm1 form;
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    Choose(form, dialogs, TChosenBy::OpenDialog, images);
+    const THeldPast held(0.34);
+    QString name;
+    int bar = -1;
+    WhenDialogShows([&](TProgressDialog* dialog) {
+      name = dialog->findChild<QLabel*>(QStringLiteral("ImageName"))->text();
+      bar = dialog->findChild<QProgressBar*>(QStringLiteral("ProgressBar"))->value();
+      QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("CancelButton")),
+                        Qt::LeftButton);
+    });
+    Click(form, "BitBtn1");
+    QCOMPARE(name, QStringLiteral("2 of 3: b.img"));
+    QVERIFY2(bar > 333 && bar <= 667, qPrintable(QString::number(bar)));
+    QCOMPARE(ReadLines(folder.FilePath("a.grd")).size(), 5 + 1000 * 1000);
+    QCOMPARE(FilesIn(folder),
+             QStringList({"a.doc", "a.grd", "a.img", "b.doc", "b.img", "c.doc", "c.img"}));
+    QCOMPARE(boxes.Texts(), QStringList());
+  }
+};
+
+QTEST_MAIN(TestImageSet)
+#include "tst_image_set.moc"
