@@ -54,6 +54,9 @@ constexpr std::array kGridFilters{
 constexpr const char* kImageFilter =
     "IDRISI (*.[dD][oO][cC] *.[iI][mM][gG] *.[rR][dD][cC] *.[rR][sS][tT])";
 
+// A set's tooltip names no more images than fit a small screen.
+constexpr qsizetype kImagesListed = 10;
+
 constexpr const char* kNoImageReady =
     "Nothing converted: no image is ready. Choose an image whose header can be read.";
 
@@ -129,8 +132,10 @@ void TForm1::ChooseImageSet(const QStringList& images) {
   setFolder_.clear();
   SetBatchPaths(ConversionJob, ToEnginePath(images.constFirst()));
   ConversionJob.GridFormat = gfAscii;
+  QStringList listed = images.mid(0, kImagesListed);
+  if (images.size() > kImagesListed) listed << tr("and %1 more").arg(images.size() - kImagesListed);
   SetAutoSizedFileName(Label1, tr("%n images", nullptr, static_cast<int>(images.size())),
-                       images.join(QLatin1Char('\n')));
+                       listed.join(QLatin1Char('\n')));
   ShowSizes(1);
   for (TRealEdit* edit : {RealEdit1, RealEdit2}) {
     edit->clear();
@@ -189,20 +194,16 @@ void TForm1::SpeedButton2Click() {
                           FilterIndexOf(ConversionJob.GridFormat));
   }
   if (!SaveDialog1.Execute()) return;
-  const qsizetype filter = SaveDialog1.FilterIndex();
-  if (!imageSet_.isEmpty()) {
+  if (imageSet_.isEmpty()) {
+    TConversionJob chosen = ConversionJob;
+    chosen.OutputPath = ToEnginePath(SaveDialog1.FileName());
+    CheckOutputIsNotInput(chosen);  // the box; the grid's name and format stay
+  } else {
     // Of the name chosen for a set, its folder: each grid keeps its own name.
-    ConversionJob.OutputPath = ToEnginePath(SaveDialog1.FileName());
     setFolder_ = QFileInfo(SaveDialog1.FileName()).absolutePath();
-    if (filter >= 0)
-      ConversionJob.GridFormat = kGridFilters[static_cast<std::size_t>(filter)].format;
-    ShowOutput();
-    return;
   }
-  TConversionJob chosen = ConversionJob;
-  chosen.OutputPath = ToEnginePath(SaveDialog1.FileName());
-  CheckOutputIsNotInput(chosen);  // the box; the grid's name and format stay
-  ConversionJob.OutputPath = chosen.OutputPath;
+  ConversionJob.OutputPath = ToEnginePath(SaveDialog1.FileName());
+  const qsizetype filter = SaveDialog1.FilterIndex();
   if (filter >= 0) ConversionJob.GridFormat = kGridFilters[static_cast<std::size_t>(filter)].format;
   ShowOutput();
 }
