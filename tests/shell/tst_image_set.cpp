@@ -11,14 +11,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QUrl>
-#include <chrono>
-#include <functional>
-#include <thread>
 
-#include "engine/base/cancel.h"
-#include "engine/base/progress.h"
+#include "held_conversion.h"
 #include "shell/main_form.h"
 #include "shell/progress_dialog.h"
 #include "shell_fixture.h"
@@ -29,12 +24,12 @@ using corvamap::testing::Click;
 using corvamap::testing::ControlText;
 using corvamap::testing::ReadLines;
 using corvamap::testing::TDialogScript;
+using corvamap::testing::THeldConversion;
 using corvamap::testing::TImageFolder;
 using corvamap::testing::TQtBoxRecorder;
+using corvamap::testing::WhenProgressDialogShows;
 
 namespace {
-
-using namespace std::chrono_literals;
 
 enum class TChosenBy { OpenDialog, Drop };
 
@@ -60,37 +55,6 @@ QLineEdit* Edit(const TForm1& form, const char* name) {
 
 QStringList FilesIn(const TImageFolder& folder) {
   return QDir(folder.FilePath(".")).entryList(QDir::Files);
-}
-
-// Holds the set at its first progress report past `fraction` of the whole
-// until a cancel is requested.
-class THeldPast {
- public:
-  explicit THeldPast(double fraction)
-      : previous_(corvamap::SetProgressHook([fraction](double reached) {
-          if (reached <= fraction) return;
-          const auto end = std::chrono::steady_clock::now() + 30s;
-          while (!corvamap::CancelRequested() && std::chrono::steady_clock::now() < end) {
-            std::this_thread::sleep_for(1ms);
-          }
-        })) {}
-  ~THeldPast() { corvamap::SetProgressHook(std::move(previous_)); }
-  THeldPast(const THeldPast&) = delete;
-  THeldPast& operator=(const THeldPast&) = delete;
-
- private:
-  corvamap::ProgressHook previous_;
-};
-
-void WhenDialogShows(const std::function<void(TProgressDialog*)>& act) {
-  QTimer::singleShot(10, qApp, [act] {
-    auto* dialog = qobject_cast<TProgressDialog*>(QApplication::activeModalWidget());
-    if (dialog != nullptr && dialog->isVisible()) {
-      act(dialog);
-    } else {
-      WhenDialogShows(act);
-    }
-  });
 }
 
 }  // namespace
@@ -188,10 +152,10 @@ class TestImageSet : public QObject {
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     Choose(form, dialogs, TChosenBy::OpenDialog, images);
-    const THeldPast held(0.34);
+    const THeldConversion held(0.34);  // in the second image
     QString name;
     int bar = -1;
-    WhenDialogShows([&](TProgressDialog* dialog) {
+    WhenProgressDialogShows([&](TProgressDialog* dialog) {
       name = dialog->findChild<QLabel*>(QStringLiteral("ImageName"))->text();
       bar = dialog->findChild<QProgressBar*>(QStringLiteral("ProgressBar"))->value();
       QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("CancelButton")),

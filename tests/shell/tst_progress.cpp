@@ -13,15 +13,13 @@
 #include <QThread>
 #include <QTimer>
 #include <atomic>
-#include <chrono>
-#include <functional>
 #include <system_error>
 #include <thread>
 
 #include "engine/base/cancel.h"
 #include "engine/base/errors.h"
 #include "engine/base/message_box.h"
-#include "engine/base/progress.h"
+#include "held_conversion.h"
 #include "shell/conversion_runner.h"
 #include "shell/main_form.h"
 #include "shell/progress_dialog.h"
@@ -31,44 +29,12 @@ using corvamap::TForm1;
 using corvamap::TProgressDialog;
 using corvamap::testing::Click;
 using corvamap::testing::TDialogScript;
+using corvamap::testing::THeldConversion;
 using corvamap::testing::TImageFolder;
 using corvamap::testing::TQtBoxRecorder;
+using corvamap::testing::WhenProgressDialogShows;
 
 namespace {
-
-using namespace std::chrono_literals;
-
-// Holds a conversion at its first progress report until a cancel is
-// requested, so that it runs for as long as the test needs.
-class THeldConversion {
- public:
-  THeldConversion() : previous_(corvamap::SetProgressHook([](double) { WaitForCancel(); })) {}
-  ~THeldConversion() { corvamap::SetProgressHook(std::move(previous_)); }
-  THeldConversion(const THeldConversion&) = delete;
-  THeldConversion& operator=(const THeldConversion&) = delete;
-
- private:
-  static void WaitForCancel() {
-    const auto end = std::chrono::steady_clock::now() + 30s;
-    while (!corvamap::CancelRequested() && std::chrono::steady_clock::now() < end) {
-      std::this_thread::sleep_for(1ms);
-    }
-  }
-
-  corvamap::ProgressHook previous_;
-};
-
-// Calls `act` with the progress dialog once it shows.
-void WhenDialogShows(const std::function<void(TProgressDialog*)>& act) {
-  QTimer::singleShot(10, qApp, [act] {
-    auto* dialog = qobject_cast<TProgressDialog*>(QApplication::activeModalWidget());
-    if (dialog != nullptr && dialog->isVisible()) {
-      act(dialog);
-    } else {
-      WhenDialogShows(act);
-    }
-  });
-}
 
 QString FileText(const QString& path) {
   QFile file(path);
@@ -148,7 +114,7 @@ class TestProgress : public QObject {
     });
     QString title, name;
     int bar = -1;
-    WhenDialogShows([&](TProgressDialog* dialog) {
+    WhenProgressDialogShows([&](TProgressDialog* dialog) {
       title = dialog->windowTitle();
       name = dialog->findChild<QLabel*>(QStringLiteral("ImageName"))->text();
       bar = dialog->findChild<QProgressBar*>(QStringLiteral("ProgressBar"))->value();
