@@ -615,6 +615,21 @@ int OpenFifoForWriting(const std::string& path, pid_t child) {
   }
 }
 
+// Sends `signal` and waits for the child to end; its status. ThreadSanitizer
+// acts on a signal only when the call it came in returns, and a restarted
+// read of the FIFO would never return: a few bytes now and then let it.
+int SignalAndWait(pid_t child, int fifo, int signal) {
+  std::signal(SIGPIPE, SIG_IGN);
+  ::fcntl(fifo, F_SETFL, O_NONBLOCK);
+  ::kill(child, signal);
+  int status = 0;
+  while (::waitpid(child, &status, WNOHANG) == 0) {
+    static_cast<void>(::write(fifo, "1 ", 2));
+    ::usleep(10'000);
+  }
+  return status;
+}
+
 bool CanCreateUnnamedFiles(const std::string& folder) {
   const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
   if (fd < 0) return false;
@@ -641,9 +656,7 @@ TEST_F(CliTest, AnInterruptedConversionLeavesNoFileAndEndsByItsSignal) {
     const int fifo = OpenFifoForWriting(dir_ / "dem.img", child);
     ASSERT_GE(fifo, 0) << signal;
     EXPECT_EQ(::write(fifo, numbers.data(), numbers.size()), static_cast<ssize_t>(numbers.size()));
-    ::kill(child, signal);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    const int status = SignalAndWait(child, fifo, signal);
     ::close(fifo);
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << signal << " " << status;
     EXPECT_EQ(FilesInFolder(), 2) << signal;
@@ -785,9 +798,7 @@ TEST_F(CliImageSetTest, AnInterruptKeepsTheGridsDoneAndRemovesTheOneInProgress) 
   const int fifo = OpenFifoForWriting(dir_ / "dem.img", child);
   ASSERT_GE(fifo, 0);
   EXPECT_EQ(::write(fifo, numbers.data(), numbers.size()), static_cast<ssize_t>(numbers.size()));
-  ::kill(child, SIGINT);
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  const int status = SignalAndWait(child, fifo, SIGINT);
   ::close(fifo);
   EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << status;
   EXPECT_TRUE(ReadFile(dir_ / "dem-byte.grd") == Golden("dem-byte.grd"));
