@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "crs/coordinate_system.h"
@@ -13,6 +14,11 @@ struct TNamedSystem {
   const char* reason;  // a part of the reason when there is no system
   const char* prjId;   // a part of the .prj naming the system
 };
+
+// The test's name in the list shows the header's text, not its bytes.
+void PrintTo(const TNamedSystem& system, std::ostream* out) {
+  *out << '"' << system.refSystem << '"';
+}
 
 class BuiltinSystemTest : public ::testing::TestWithParam<TNamedSystem> {};
 
