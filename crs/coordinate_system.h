@@ -29,7 +29,7 @@ TCrsResolution ResolveReferenceSystem(const std::string& refSystem, const std::s
 
 // --crs SPEC: "none" (any case) gives no system and no Reason; else
 // anything PROJ accepts (EPSG:32630, a PROJ string, WKT). Throws
-// std::invalid_argument with a one-line message naming the spec when PROJ
+// std::invalid_argument with a one-line message quoting the text when PROJ
 // does not accept it.
 TCrsResolution ResolveCrsSpec(const std::string& spec);
 
