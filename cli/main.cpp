@@ -64,9 +64,14 @@ int Convert(const corvamap::TCliOptions& options) {
     std::fprintf(stderr, "%s\n", box.Text.c_str());
   });
   try {
-    if (IsImageSet(options.arguments)) return corvamap::RunCliImageSet(options, progress);
-    const bool converted = corvamap::RunReportingErrors(
-        [&] { corvamap::RunCliConversion(options, options.arguments); });
+    const bool imageSet = IsImageSet(options.arguments);
+    corvamap::TCliRun run;
+    if (!corvamap::RunReportingErrors([&] { run = corvamap::ResolveCliRun(options, imageSet); })) {
+      return corvamap::kExitFailed;
+    }
+    if (imageSet) return corvamap::RunCliImageSet(run, options.arguments, progress);
+    const bool converted =
+        corvamap::RunReportingErrors([&] { corvamap::RunCliConversion(run, options.arguments); });
     return converted ? corvamap::kExitSuccess : corvamap::kExitFailed;
   } catch (const corvamap::TUsageError& error) {
     progress.Clear();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <iterator>
 #include <limits>
 #include <string_view>
@@ -183,13 +182,6 @@ class TParser {
 };
 
 }  // namespace
-
-bool TBlankChoice::operator==(const TBlankChoice& other) const {
-  const bool bothNotANumber =
-      value && other.value && std::isnan(*value) && std::isnan(*other.value);
-  return given == other.given && headerFlag == other.headerFlag &&
-         (value == other.value || bothNotANumber);
-}
 
 TCliOptions ParseOptions(const std::vector<std::string>& arguments) {
   TCliOptions options = TParser(arguments).Parse();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/conversion_job.h"
+#include "engine/front/run_choices.h"
 
 namespace corvamap {
 
@@ -15,17 +16,6 @@ namespace corvamap {
 class TUsageError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
-};
-
-// What --blank asked for: nothing (the header's choice stands), no blanks,
-// the cells equal to a value, or those equal to the header's flag value.
-struct TBlankChoice {
-  bool given = false;
-  std::optional<double> value{};  // empty with given: "none" or "flag"
-  bool headerFlag = false;        // "flag": the flag lines of either header
-
-  // The same choice: two "nan" are one, though NaN equals no value.
-  bool operator==(const TBlankChoice& other) const;
 };
 
 // Every member has an initializer, so that a designated initializer may

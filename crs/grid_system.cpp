@@ -1,5 +1,6 @@
 #include "crs/grid_system.h"
 
+#include "engine/base/message_box.h"
 #include "engine/base/path_rules.h"
 #include "engine/reading/reference_system.h"
 
@@ -25,8 +26,15 @@ std::vector<TCompanionFile> SystemCompanions(const TCrsResolution& system,
   return files;
 }
 
+void AttachSystem(TConversionJob& job, const TCrsResolution& system) {
+  if (!system.System && !system.Reason.empty()) {
+    ShowMessageBox({"Warning", system.Reason + ".", TBoxIcon::Warning});
+  }
+  job.Companions = SystemCompanions(system, job.OutputPath);
+}
+
 void AttachHeaderSystem(TConversionJob& job) {
-  job.Companions = SystemCompanions(HeaderSystem(job), job.OutputPath);
+  AttachSystem(job, HeaderSystem(job));
 }
 
 }  // namespace corvamap

@@ -19,9 +19,11 @@ TCrsResolution HeaderSystem(const TConversionJob& job);
 std::vector<TCompanionFile> SystemCompanions(const TCrsResolution& system,
                                              const std::string& gridPath);
 
-// The files of the system the job's header names, for its grid; a system
-// not understood gives none, without a word (for runs that have no one to
-// tell).
+// The files of `system` for the job's grid. A system named but not
+// understood gives none and its reason as a warning box.
+void AttachSystem(TConversionJob& job, const TCrsResolution& system);
+
+// AttachSystem with the system the job's header names.
 void AttachHeaderSystem(TConversionJob& job);
 
 }  // namespace corvamap

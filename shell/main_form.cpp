@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <algorithm>
 #include <array>
+#include <exception>
 
 #include "controls/real_edit.h"
 #include "crs/grid_system.h"
@@ -18,8 +19,10 @@
 #include "engine/base/output_guard.h"
 #include "engine/base/path_rules.h"
 #include "engine/front/batch_dispatch.h"
-#include "engine/front/grid_conversion.h"
+#include "engine/front/image_conversion.h"
 #include "engine/front/image_header.h"
+#include "engine/front/image_steps.h"
+#include "engine/front/run_choices.h"
 #include "engine/numbers/locale_float.h"
 #include "shell/auto_size_label.h"
 #include "shell/conversion_runner.h"
@@ -102,7 +105,9 @@ void TForm1::FormCreate(const std::vector<std::string>& arguments) {
   // The batch run has a job of its own: a failed one leaves the window's as
   // it was.
   TConversionJob batchJob;
-  const auto run = [&] { converted = RunBatchDispatch(batchJob, arguments, AttachHeaderSystem); };
+  const auto run = [&] {
+    converted = RunBatchDispatch(batchJob, arguments, TImageSteps{AttachHeaderSystem});
+  };
   if (!RunReportingErrors(run)) {
     batchOutcome_ = TBatchOutcome::Failed;
   } else if (converted) {
@@ -257,18 +262,44 @@ void TForm1::BitBtn1Click() {
   job.Contract = SpinEdit1->value();
   job.ValueMin = StoreDouble(RealEdit1->Value());
   job.ValueMax = StoreDouble(RealEdit2->Value());
-  job.Companions = SystemCompanions(imageSystem_, job.OutputPath);
+  TRunChoices run;
+  run.Output = TOutputPlace::File(job.OutputPath);
+  run.Contract = job.Contract;
+  run.GridFormat = job.GridFormat;
+  // The window has always written the empty grid of a contraction that
+  // keeps no cell.
+  run.RefuseEmptyContraction = false;
+  // Shown beside the output already: no warning box for a system not
+  // understood.
+  const TImageSteps steps{[system = imageSystem_](TConversionJob& converted) {
+    converted.Companions = SystemCompanions(system, converted.OutputPath);
+  }};
   // The worker converts its own copy: nothing the window does can reach it.
-  RunConversion(this, FromEnginePath(FileNamePart(job.InputBase)), [job] { ConvertGrid(job); });
+  const TImageRequest request{{}, {}, job};
+  TImageOutcome outcome;
+  RunConversion(this, FromEnginePath(FileNamePart(job.InputBase)),
+                [&] { outcome = ConvertImage(request, run, steps); });
+  if (!outcome.Converted()) std::rethrow_exception(outcome.Error);
 }
 
-// One box at the end names the images that failed; none when all were
-// converted or the set was cancelled.
+// The run's choices for each image of a set: the factor, and the format
+// and folder of the save dialog.
+TRunChoices TForm1::SetRunChoices() const {
+  TRunChoices run;
+  if (!setFolder_.isEmpty()) run.Output = TOutputPlace::Folder(ToEnginePath(setFolder_));
+  run.Contract = SpinEdit1->value();
+  run.GridFormat = ConversionJob.GridFormat;
+  return run;
+}
+
+// One box at the end names the images that failed and those converted with
+// a warning; none when all were converted without a word or the set was
+// cancelled.
 void TForm1::ConvertSet() {
-  const TSetChoices choices{SpinEdit1->value(), ConversionJob.GridFormat, ToEnginePath(setFolder_)};
-  const std::vector<TImageFailure> failures = ConvertImageSet(this, imageSet_, choices);
-  if (failures.empty()) return;
-  ShowMessageBox({kApplicationTitle, SetFailureReport(imageSet_, failures), TBoxIcon::Warning});
+  const std::vector<TImageOutcome> outcomes = ConvertImageSet(this, imageSet_, SetRunChoices());
+  const std::string report = SetReport(imageSet_, outcomes);
+  if (report.empty()) return;
+  ShowMessageBox({kApplicationTitle, report, TBoxIcon::Warning});
 }
 
 void TForm1::SpeedButton3Click() {

@@ -7,6 +7,7 @@
 #include "crs/coordinate_system.h"
 #include "engine/base/conversion_job.h"
 #include "engine/base/report_errors.h"
+#include "engine/front/run_choices.h"
 #include "shell/file_dialog.h"
 
 class QDragEnterEvent;
@@ -67,6 +68,7 @@ class TForm1 : public QWidget {
   void ShowImage();
   void ShowSizes(int factor);
   void ConvertSet();
+  TRunChoices SetRunChoices() const;
 
   // A raised error ends the handler and is shown as the exception report.
   template <typename Sender, typename Signal>

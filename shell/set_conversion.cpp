@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "crs/grid_system.h"
+#include "engine/base/defer.h"
 #include "engine/base/message_box.h"
 #include "engine/base/path_rules.h"
 #include "engine/base/progress.h"
-#include "engine/front/batch_dispatch.h"
-#include "engine/front/grid_conversion.h"
+#include "engine/front/image_set.h"
 #include "engine/front/set_grids.h"
 #include "shell/conversion_runner.h"
 #include "shell/path_text.h"
@@ -18,51 +18,41 @@ namespace corvamap {
 namespace {
 
 // A longer list would not fit the box on a small screen.
-constexpr std::size_t kFailuresListed = 10;
-
-// While it lives, the set's boxes are kept from the screen (their first
-// message makes the report) and each image's progress is its share of one
-// bar. Lives on the worker.
-class TSetHooks {
- public:
-  TSetHooks(const std::size_t& index, std::size_t count)
-      : boxes_(SetMessageBoxHook([](const TMessageBox&) {})),
-        progress_(SetProgressHook([this, &index, count](double fraction) {
-          progress_((static_cast<double>(index) + fraction) / static_cast<double>(count));
-        })) {}
-  ~TSetHooks() {
-    SetProgressHook(std::move(progress_));
-    SetMessageBoxHook(std::move(boxes_));
-  }
-  TSetHooks(const TSetHooks&) = delete;
-  TSetHooks& operator=(const TSetHooks&) = delete;
-
- private:
-  MessageBoxHook boxes_;
-  ProgressHook progress_;
-};
-
-void ConvertSetImage(const QString& image, const TSetChoices& choices, TSetGrids& written) {
-  TConversionJob job;
-  SetBatchPaths(job, ToEnginePath(image));
-  if (!choices.Folder.empty()) job.OutputPath = GridPathInFolder(choices.Folder, job.OutputPath);
-  ReadImageHeaderOrStop(job);
-  job.Contract = choices.Contract;
-  job.GridFormat = choices.GridFormat;
-  written.CheckNotWritten(job.OutputPath);
-  job.Companions = SystemCompanions(HeaderSystem(job), job.OutputPath);
-  ConvertGrid(job);
-  written.Add(job.OutputPath);
-}
+constexpr std::size_t kImagesListed = 10;
 
 QString ImageName(const QString& image) {
   return FromEnginePath(FileNamePart(ToEnginePath(image)));
 }
 
+// The images of `outcomes` that `chosen` picks, one line each with the
+// text `textOf` gives, at most kImagesListed.
+template <typename Chosen, typename TextOf>
+std::string ListedImages(const QStringList& images, const std::vector<TImageOutcome>& outcomes,
+                         Chosen chosen, TextOf textOf) {
+  std::string lines;
+  std::size_t listed = 0;
+  for (std::size_t index = 0; index < outcomes.size(); ++index) {
+    if (!chosen(outcomes[index])) continue;
+    if (++listed > kImagesListed) continue;
+    lines += "\n" + ImageName(images[static_cast<qsizetype>(index)]).toStdString() + ": " +
+             textOf(outcomes[index]);
+  }
+  if (listed > kImagesListed) lines += "\nand " + std::to_string(listed - kImagesListed) + " more.";
+  return lines;
+}
+
+bool Failed(const TImageOutcome& outcome) {
+  return !outcome.Converted();
+}
+
+bool Warned(const TImageOutcome& outcome) {
+  return outcome.Converted() && !outcome.Boxes.empty();
+}
+
 }  // namespace
 
-std::vector<TImageFailure> ConvertImageSet(QWidget* window, const QStringList& images,
-                                           const TSetChoices& choices) {
+std::vector<TImageOutcome> ConvertImageSet(QWidget* window, const QStringList& images,
+                                           const TRunChoices& run) {
   const auto count = static_cast<std::size_t>(images.size());
   const auto step = [&images](std::size_t index) {
     return QStringLiteral("%1 of %2: %3")
@@ -70,31 +60,46 @@ std::vector<TImageFailure> ConvertImageSet(QWidget* window, const QStringList& i
         .arg(images.size())
         .arg(ImageName(images[static_cast<qsizetype>(index)]));
   };
-  std::vector<TImageFailure> failures;
+  std::vector<TImageOutcome> outcomes;
   RunConversion(window, step(0), [&](const ConvertingName& rename) {
+    // On the worker: the boxes are kept for the report, and each image's
+    // progress is its share of one bar.
     std::size_t index = 0;
-    const TSetHooks hooks(index, count);
+    MessageBoxHook boxes = SetMessageBoxHook([](const TMessageBox&) {});
+    ProgressHook progress = SetProgressHook([&](double fraction) {
+      progress((static_cast<double>(index) + fraction) / static_cast<double>(count));
+    });
+    const TDefer restore([&] {
+      SetProgressHook(std::move(progress));
+      SetMessageBoxHook(std::move(boxes));
+    });
     TSetGrids written;
-    failures = ConvertEachImage(count, [&](std::size_t current) {
+    const TImageSteps steps{AttachHeaderSystem, &written};
+    outcomes = ConvertEachImage(count, [&](std::size_t current) {
       index = current;
       rename(step(current));
-      ConvertSetImage(images[static_cast<qsizetype>(current)], choices, written);
+      return ConvertImage({ToEnginePath(images[static_cast<qsizetype>(current)]), {}, {}}, run,
+                          steps);
     });
   });
-  return failures;
+  return outcomes;
 }
 
-std::string SetFailureReport(const QStringList& images,
-                             const std::vector<TImageFailure>& failures) {
-  std::string report =
-      std::to_string(failures.size()) + " of " + std::to_string(images.size()) + " images failed:";
-  for (std::size_t shown = 0; shown < failures.size() && shown < kFailuresListed; ++shown) {
-    const TImageFailure& failure = failures[shown];
-    report += "\n" + ImageName(images[static_cast<qsizetype>(failure.index)]).toStdString() + ": " +
-              failure.firstMessage;
-  }
-  if (failures.size() > kFailuresListed) {
-    report += "\nand " + std::to_string(failures.size() - kFailuresListed) + " more.";
+std::string SetReport(const QStringList& images, const std::vector<TImageOutcome>& outcomes) {
+  const std::size_t failures = FailureCount(outcomes);
+  const std::string warned = ListedImages(images, outcomes, Warned, [](const TImageOutcome& one) {
+    return one.Boxes.front();
+  });
+  std::string report;
+  if (failures > 0) {
+    report = std::to_string(failures) + " of " + std::to_string(images.size()) +
+             " images failed:" +
+             ListedImages(images, outcomes, Failed,
+                          [](const TImageOutcome& one) { return one.ErrorReport(); });
+    if (!warned.empty()) report += "\nConverted with a warning:" + warned;
+  } else if (!warned.empty()) {
+    report = "All " + std::to_string(images.size()) + " images were converted, with a warning:" +
+             warned;
   }
   return report;
 }

@@ -1,49 +1,27 @@
 #include "engine/front/image_set.h"
 
-#include <sys/stat.h>
-
-#include <optional>
+#include <algorithm>
 
 #include "engine/base/in_out_result.h"
 #include "engine/base/message_box.h"
-#include "engine/base/path_rules.h"
-#include "engine/base/report_errors.h"
 
 namespace corvamap {
 
-bool IsExistingFolder(const std::string& path) {
-  struct stat status {};
-  return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
-}
-
-std::string GridPathInFolder(const std::string& folder, const std::string& gridBeside) {
-  const std::string name = FileNamePart(gridBeside);
-  return folder.ends_with('/') ? folder + name : folder + "/" + name;
-}
-
-std::vector<TImageFailure> ConvertEachImage(
-    std::size_t count, const std::function<void(std::size_t index)>& convertOne) {
-  std::optional<std::string> firstMessage;
-  MessageBoxHook shown;
-  shown = SetMessageBoxHook([&](const TMessageBox& box) {
-    if (!firstMessage) firstMessage = box.Text;
-    shown(box);
-  });
-  std::vector<TImageFailure> failures;
-  try {
-    for (std::size_t index = 0; index < count; ++index) {
-      firstMessage.reset();
-      if (!RunReportingErrors([&] { convertOne(index); })) {
-        failures.push_back({index, firstMessage.value_or("")});
-      }
-      IOResult();
-    }
-  } catch (...) {
-    SetMessageBoxHook(shown);
-    throw;
+std::vector<TImageOutcome> ConvertEachImage(
+    std::size_t count, const std::function<TImageOutcome(std::size_t index)>& convertOne) {
+  std::vector<TImageOutcome> outcomes;
+  outcomes.reserve(count);
+  for (std::size_t index = 0; index < count; ++index) {
+    outcomes.push_back(convertOne(index));
+    if (!outcomes.back().Converted()) ShowExceptionReport(outcomes.back().ErrorMessage);
+    IOResult();
   }
-  SetMessageBoxHook(shown);
-  return failures;
+  return outcomes;
+}
+
+std::size_t FailureCount(const std::vector<TImageOutcome>& outcomes) {
+  return static_cast<std::size_t>(std::count_if(
+      outcomes.begin(), outcomes.end(), [](const TImageOutcome& one) { return !one.Converted(); }));
 }
 
 }  // namespace corvamap

@@ -1,21 +1,18 @@
 #include "engine/front/set_grids.h"
 
-#include <sys/stat.h>
-
 #include "engine/base/errors.h"
 
 namespace corvamap {
 
 void TSetGrids::CheckNotWritten(const std::string& path) const {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0 || !files_.contains({info.st_dev, info.st_ino})) return;
+  const std::optional<TFileIdentity> file = IdentityOf(path);
+  if (!file || !files_.contains(*file)) return;
   throw EConvertError("Nothing converted: the grid " + path +
                       " was written for an earlier image of this run.");
 }
 
 void TSetGrids::Add(const std::string& path) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) == 0) files_.insert({info.st_dev, info.st_ino});
+  if (const std::optional<TFileIdentity> file = IdentityOf(path)) files_.insert(*file);
 }
 
 }  // namespace corvamap

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <set>
 #include <string>
-#include <utility>
+
+#include "engine/base/file_identity.h"
 
 namespace corvamap {
 
@@ -19,7 +18,7 @@ class TSetGrids {
   void Add(const std::string& path);
 
  private:
-  std::set<std::pair<dev_t, ino_t>> files_;
+  std::set<TFileIdentity> files_;
 };
 
 }  // namespace corvamap

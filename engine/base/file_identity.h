@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace corvamap {
+
+// What makes a file itself, whatever name or link reaches it.
+struct TFileIdentity {
+  unsigned long long Device = 0;
+  unsigned long long Inode = 0;
+
+  auto operator<=>(const TFileIdentity&) const = default;
+};
+
+// The identity of the file `path` names, links followed; none when it does
+// not exist or cannot be looked at.
+std::optional<TFileIdentity> IdentityOf(const std::string& path);
+
+// The identity of the folder `path` names, links followed; none when it
+// names no existing folder.
+std::optional<TFileIdentity> FolderIdentityOf(const std::string& path);
+
+inline bool IsExistingFolder(const std::string& path) {
+  return FolderIdentityOf(path).has_value();
+}
+
+}  // namespace corvamap
