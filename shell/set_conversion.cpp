@@ -87,19 +87,17 @@ std::vector<TImageOutcome> ConvertImageSet(QWidget* window, const QStringList& i
 
 std::string SetReport(const QStringList& images, const std::vector<TImageOutcome>& outcomes) {
   const std::size_t failures = FailureCount(outcomes);
-  const std::string warned = ListedImages(images, outcomes, Warned, [](const TImageOutcome& one) {
-    return one.Boxes.front();
-  });
+  const std::string warned = ListedImages(
+      images, outcomes, Warned, [](const TImageOutcome& one) { return one.Boxes.front(); });
   std::string report;
   if (failures > 0) {
-    report = std::to_string(failures) + " of " + std::to_string(images.size()) +
-             " images failed:" +
+    report = std::to_string(failures) + " of " + std::to_string(images.size()) + " images failed:" +
              ListedImages(images, outcomes, Failed,
                           [](const TImageOutcome& one) { return one.ErrorReport(); });
     if (!warned.empty()) report += "\nConverted with a warning:" + warned;
   } else if (!warned.empty()) {
-    report = "All " + std::to_string(images.size()) + " images were converted, with a warning:" +
-             warned;
+    report =
+        "All " + std::to_string(images.size()) + " images were converted, with a warning:" + warned;
   }
   return report;
 }

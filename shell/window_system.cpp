@@ -27,7 +27,9 @@ bool HasWindowSystem() {
 int RunWithoutWindowSystem(const std::vector<std::string>& arguments) {
   bool batch = false;
   TConversionJob job;
-  const auto run = [&] { batch = RunBatchDispatch(job, arguments, TImageSteps{AttachHeaderSystem}); };
+  const auto run = [&] {
+    batch = RunBatchDispatch(job, arguments, TImageSteps{AttachHeaderSystem});
+  };
   if (!RunReportingErrors(run)) return kExitFailed;
   if (batch) return kExitSuccess;
   std::fputs(

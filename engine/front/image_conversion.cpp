@@ -7,8 +7,8 @@
 
 #include "engine/base/defer.h"
 #include "engine/base/message_box.h"
-#include "engine/front/image_steps.h"
 #include "engine/front/grid_conversion.h"
+#include "engine/front/image_steps.h"
 #include "engine/reading/rdc_reader.h"
 #include "engine/writing/blank_cell.h"
 

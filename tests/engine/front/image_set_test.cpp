@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/base/errors.h"
-#include "engine/front/image_conversion.h"
 #include "engine/base/in_out_codes.h"
 #include "engine/base/in_out_result.h"
 #include "engine/base/message_box.h"
+#include "engine/front/image_conversion.h"
 #include "test_support.h"
 
 namespace corvamap {
