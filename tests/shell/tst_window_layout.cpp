@@ -84,13 +84,13 @@ QByteArray OverlappingPair(const QList<QWidget*>& widgets, const QWidget& window
   return {};
 }
 
-QString Describe(const QWidget& widget, QSize needed) {
+QString Shortfall(const QWidget& widget, QSize needed, QSize room) {
   return QStringLiteral("%1 needs %2x%3 in %4x%5")
       .arg(widget.objectName())
       .arg(needed.width())
       .arg(needed.height())
-      .arg(widget.width())
-      .arg(widget.height());
+      .arg(room.width())
+      .arg(room.height());
 }
 
 // The ink of a button's text and picture, within the room its frame leaves.
@@ -129,7 +129,7 @@ QString ClippedText(const QWidget& control) {
     room = edit->contentsRect().size();
   }
   if (needed.width() <= room.width() && needed.height() <= room.height()) return {};
-  return Describe(control, needed);
+  return Shortfall(control, needed, room);
 }
 
 // An elided name keeps its start, and an end (extension aside) after it.
