@@ -1,40 +1,42 @@
-// The window as it starts: controls where the table of places puts them,
-// inside their panels and apart, texts, keyboard order, pictures.
+// The window as the user sees it, in several states: controls apart and
+// inside their panels, panels inside the window, texts whole; and its texts,
+// keyboard order and pictures at start.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QFrame>
 #include <QImage>
 #include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
 #include <QList>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <iterator>
-#include <string_view>
+#include <string>
 
 #include "controls/real_edit.h"
 #include "shell/main_form.h"
-#include "shell/main_form_places.h"
 #include "shell/pictures.h"
 #include "shell_fixture.h"
+#include "test_support.h"
 
-using corvamap::kControlPlaces;
-using corvamap::TControlPlace;
 using corvamap::TForm1;
+using corvamap::testing::Click;
 using corvamap::testing::ControlText;
+using corvamap::testing::TDialogScript;
+using corvamap::testing::TImageFolder;
+using corvamap::testing::TQtBoxRecorder;
 
 namespace {
 
-QString Name(std::string_view name) {
-  return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-}
-
-QWidget* Control(const TForm1& form, const TControlPlace& place) {
-  return form.findChild<QWidget*>(Name(place.name));
-}
+const QChar kEllipsis(0x2026);
 
 // The named control holding the keyboard focus (a spin box focuses its edit).
 QString FocusedControl(const QWidget& window) {
@@ -47,6 +49,169 @@ QString FocusedControl(const QWidget& window) {
   return {};
 }
 
+QList<QWidget*> VisibleChildren(const QWidget& parent) {
+  QList<QWidget*> shown;
+  for (QWidget* child : parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (child->isVisible()) shown << child;
+  }
+  return shown;
+}
+
+// The window's panels hold its controls.
+QList<QWidget*> VisibleControls(const QWidget& window) {
+  QList<QWidget*> controls;
+  for (const QWidget* panel : VisibleChildren(window)) controls << VisibleChildren(*panel);
+  return controls;
+}
+
+QRect InWindow(const QWidget& control, const QWidget& window) {
+  return QRect(control.mapTo(&window, QPoint(0, 0)), control.size());
+}
+
+QByteArray Pair(const QWidget& one, const QWidget& other) {
+  return (one.objectName() + QStringLiteral(" and ") + other.objectName()).toUtf8();
+}
+
+// The first pair of widgets that share some pixels, or an empty text.
+QByteArray OverlappingPair(const QList<QWidget*>& widgets, const QWidget& window) {
+  for (qsizetype i = 0; i < widgets.size(); ++i) {
+    for (qsizetype j = i + 1; j < widgets.size(); ++j) {
+      if (InWindow(*widgets[i], window).intersects(InWindow(*widgets[j], window))) {
+        return Pair(*widgets[i], *widgets[j]);
+      }
+    }
+  }
+  return {};
+}
+
+QString Shortfall(const QWidget& widget, QSize needed, QSize room) {
+  return QStringLiteral("%1 needs %2x%3 in %4x%5")
+      .arg(widget.objectName())
+      .arg(needed.width())
+      .arg(needed.height())
+      .arg(room.width())
+      .arg(room.height());
+}
+
+// The ink of a button's text and picture, within the room its frame leaves.
+QSize ButtonContentNeeds(const QAbstractButton& button) {
+  QString text = button.text();
+  text.remove(QLatin1Char('&'));
+  const QSize ink = text.isEmpty() ? QSize() : button.fontMetrics().tightBoundingRect(text).size();
+  if (button.icon().isNull()) return ink;
+  const QSize picture = button.iconSize();
+  return QSize(picture.width() + ink.width(), std::max(picture.height(), ink.height()));
+}
+
+QSize ButtonRoom(const QAbstractButton& button) {
+  const int frame = button.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button);
+  return button.contentsRect().adjusted(frame, frame, -frame, -frame).size();
+}
+
+QSize EditTextNeeds(const QLineEdit& edit) {
+  return QSize(edit.fontMetrics().horizontalAdvance(edit.text()), edit.fontMetrics().height());
+}
+
+// What of a control's text does not show, or an empty text when all does.
+QString ClippedText(const QWidget& control) {
+  QSize needed;
+  QSize room = control.size();
+  if (auto* label = qobject_cast<const QLabel*>(&control)) {
+    needed = label->sizeHint();
+  } else if (auto* button = qobject_cast<const QAbstractButton*>(&control)) {
+    needed = ButtonContentNeeds(*button);
+    room = ButtonRoom(*button);
+  } else if (auto* spin = qobject_cast<const QSpinBox*>(&control)) {
+    needed = EditTextNeeds(*spin->findChild<QLineEdit*>());
+    room = spin->findChild<QLineEdit*>()->contentsRect().size();
+  } else if (auto* edit = qobject_cast<const QLineEdit*>(&control)) {
+    needed = EditTextNeeds(*edit);
+    room = edit->contentsRect().size();
+  }
+  if (needed.width() <= room.width() && needed.height() <= room.height()) return {};
+  return Shortfall(control, needed, room);
+}
+
+// An elided name keeps its start, and an end (extension aside) after it.
+bool ShowsBothEndsOf(const QString& elided, const QString& whole) {
+  const QString start = elided.section(kEllipsis, 0, 0);
+  return whole.startsWith(start) && whole.lastIndexOf(elided.section(kEllipsis, 1)) >= start.size();
+}
+
+QList<QRect> Geometries(const QList<QWidget*>& widgets) {
+  QList<QRect> geometries;
+  for (const QWidget* widget : widgets) geometries << widget->geometry();
+  return geometries;
+}
+
+// A temporary folder of images, a window, and the user's choice of them.
+struct TWindowInState {
+  TImageFolder folder;
+  TQtBoxRecorder boxes;
+  TDialogScript dialogs;
+  TForm1 form;
+};
+
+// Images NAME, or NAME-1 to NAME-count, whose header names `refSystem`.
+QStringList AddImages(TImageFolder& folder, const QString& name, int count, int columns, int rows,
+                      const QString& refSystem) {
+  QStringList images;
+  for (int i = 1; i <= count; ++i) {
+    const QString base = count == 1 ? name : QStringLiteral("%1-%2").arg(name).arg(i);
+    images << folder.AddByteImage(base, columns, rows);
+    const std::string doc = folder.FilePath(base + QStringLiteral(".doc")).toStdString();
+    std::string header = corvamap::testing::ReadFile(doc);
+    header.replace(header.find("plane"), 5, refSystem.toStdString());
+    corvamap::testing::WriteFile(doc, header);
+  }
+  return images;
+}
+
+// The states the layout must hold in: the images the user chose, and one
+// text that shows the window reached that state.
+void AddWindowStates() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<int>("count");
+  QTest::addColumn<int>("columns");
+  QTest::addColumn<int>("rows");
+  QTest::addColumn<QString>("refSystem");
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<QString>("shows");
+  QTest::addColumn<QStringList>("elided");  // file names too long for their panel
+  QTest::newRow("at start") << "" << 0 << 0 << 0 << ""
+                            << "Label1"
+                            << "NONE" << QStringList();
+  QTest::newRow("long-named large image")
+      << "survey_of_the_upper_valley_floor_after_the_spring_flood" << 1 << 12345 << 678 << "plane"
+      << "Label8"
+      << "12345" << QStringList{"Label1", "Label2"};
+  QTest::newRow("system not understood") << "dem" << 1 << 4 << 2 << "nosuch"
+                                         << "GridFormatLabel"
+                                         << "system not understood" << QStringList();
+  QTest::newRow("12 images") << "dem" << 12 << 3 << 2 << "plane"
+                             << "Label1"
+                             << "12 images" << QStringList();
+}
+
+// Shows the window in the state of the current row.
+void ShowInState(TWindowInState& window) {
+  QFETCH(QString, name);
+  QFETCH(int, count);
+  QFETCH(int, columns);
+  QFETCH(int, rows);
+  QFETCH(QString, refSystem);
+  QFETCH(QString, control);
+  QFETCH(QString, shows);
+  window.form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window.form));
+  if (count > 0) {
+    window.dialogs.ChooseSeveral(AddImages(window.folder, name, count, columns, rows, refSystem));
+    Click(window.form, "SpeedButton1");
+  }
+  QCOMPARE(window.boxes.Texts(), QStringList());
+  QCOMPARE(ControlText(window.form, qPrintable(control)), shows);
+}
+
 }  // namespace
 
 class TestWindowLayout : public QObject {
@@ -54,39 +219,55 @@ class TestWindowLayout : public QObject {
 
  private slots:
 
-  // Each control of the table is built where the table puts it.
-  void controlsStandWhereTheTableSays() {
-    TForm1 form;
-    for (const TControlPlace& place : kControlPlaces) {
-      const QWidget* control = Control(form, place);
-      QVERIFY2(control != nullptr, place.name.data());
-      QCOMPARE(control->parentWidget()->objectName(), Name(place.parent));
-      const QSize size = place.geometry.isEmpty() ? control->sizeHint() : place.geometry.size();
-      QCOMPARE(control->geometry(), QRect(place.geometry.topLeft(), size));
-    }
-  }
-
-  void controlsLieInsideTheirPanelsAndPanelsInsideTheWindow() {
-    TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    for (const TControlPlace& place : kControlPlaces) {
-      const QWidget* control = Control(form, place);
-      const QWidget* parent = control->parentWidget();
-      const QRect room = parent == &form ? form.rect() : parent->contentsRect();
-      QVERIFY2(room.contains(control->geometry()), place.name.data());
-    }
-  }
+  // Labels and the controls they caption included, within and across panels.
+  void controlsDoNotOverlap_data() { AddWindowStates(); }
 
   void controlsDoNotOverlap() {
-    TForm1 form;
-    for (const TControlPlace& one : kControlPlaces) {
-      for (const TControlPlace& other : kControlPlaces) {
-        if (one.name >= other.name || one.parent != other.parent) continue;
-        const QString pair = Name(one.name) + " and " + Name(other.name);
-        QVERIFY2(!Control(form, one)->geometry().intersects(Control(form, other)->geometry()),
-                 qPrintable(pair));
+    TWindowInState window;
+    ShowInState(window);
+    if (QTest::currentTestFailed()) return;
+    QVERIFY2(OverlappingPair(VisibleChildren(window.form), window.form).isEmpty(),
+             OverlappingPair(VisibleChildren(window.form), window.form));
+    QVERIFY2(OverlappingPair(VisibleControls(window.form), window.form).isEmpty(),
+             OverlappingPair(VisibleControls(window.form), window.form));
+  }
+
+  // Inside the panel's frame, and the panels inside the window's client area.
+  void controlsLieInsideTheirPanelsAndPanelsInsideTheWindow_data() { AddWindowStates(); }
+
+  void controlsLieInsideTheirPanelsAndPanelsInsideTheWindow() {
+    TWindowInState window;
+    ShowInState(window);
+    if (QTest::currentTestFailed()) return;
+    const QList<QWidget*> panels = VisibleChildren(window.form);
+    QVERIFY(!panels.isEmpty());
+    for (const QWidget* panel : panels) {
+      QVERIFY2(window.form.rect().contains(panel->geometry()), qPrintable(panel->objectName()));
+      for (const QWidget* control : VisibleChildren(*panel)) {
+        QVERIFY2(panel->contentsRect().contains(control->geometry()),
+                 qPrintable(control->objectName()));
       }
+    }
+  }
+
+  void textsAreNotClipped_data() { AddWindowStates(); }
+
+  // A file name too long for its panel is cut in the middle, whole at both
+  // ends, rather than clipped at the panel's edge.
+  void textsAreNotClipped() {
+    QFETCH(QStringList, elided);
+    TWindowInState window;
+    ShowInState(window);
+    if (QTest::currentTestFailed()) return;
+    for (const QWidget* control : VisibleControls(window.form)) {
+      const QString clipped = ClippedText(*control);
+      QVERIFY2(clipped.isEmpty(), qPrintable(clipped));
+    }
+    for (const QString& name : elided) {
+      const auto* label = window.form.findChild<QLabel*>(name);
+      const QString text = label->text();
+      QVERIFY2(text.contains(kEllipsis), qPrintable(name + QStringLiteral(": ") + text));
+      QVERIFY2(ShowsBothEndsOf(text, QFileInfo(label->toolTip()).fileName()), qPrintable(name));
     }
   }
 
@@ -133,7 +314,6 @@ class TestWindowLayout : public QObject {
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(form.windowTitle(), QStringLiteral("CORVAMAP"));
-    QCOMPARE(form.frameGeometry(), QRect(corvamap::kWindowPosition, corvamap::kWindowOuterSize));
     QVERIFY(form.minimumSize() != form.maximumSize());
     QVERIFY(!form.windowIcon().isNull());
   }
@@ -165,12 +345,9 @@ class TestWindowLayout : public QObject {
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QList<QRect> before;
-    for (const TControlPlace& place : kControlPlaces) before << Control(form, place)->geometry();
+    const QList<QRect> before = Geometries(VisibleControls(form));
     form.resize(700, 500);
-    QList<QRect> after;
-    for (const TControlPlace& place : kControlPlaces) after << Control(form, place)->geometry();
-    QCOMPARE(after, before);
+    QCOMPARE(Geometries(VisibleControls(form)), before);
   }
 
   // Tab from each control that takes the focus; the first has it at start.
