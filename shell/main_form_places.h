@@ -9,9 +9,8 @@
 namespace corvamap {
 
 // Where the window and its controls sit at 96 dpi, in logical pixels that Qt
-// scales on high-density screens. The window is built from this table and
-// its test reads it; no layouts, so controls keep their places when the
-// window is resized.
+// scales on high-density screens. The window is built from this table; no
+// layouts, so controls keep their places when the window is resized.
 inline constexpr QPoint kWindowPosition(192, 107);
 inline constexpr QSize kWindowOuterSize(341, 249);  // frame included
 
