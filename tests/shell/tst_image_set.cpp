@@ -53,6 +53,24 @@ QLineEdit* Edit(const TForm1& form, const char* name) {
   return form.findChild<QLineEdit*>(QLatin1String(name));
 }
 
+// NAME.rdc and NAME.rst: 3 x 2 byte cells 1 to 6, the header's range 0 to
+// 255, the cell 1 flagged; its ref. system `system`.
+QString WriteFlaggedImage(const TImageFolder& folder, const QString& name, const char* system) {
+  QFile header(folder.FilePath(name + ".rdc"));
+  QFile image(folder.FilePath(name + ".rst"));
+  if (!header.open(QIODevice::WriteOnly) || !image.open(QIODevice::WriteOnly)) return {};
+  header.write(
+      QStringLiteral("file format : IDRISI Raster A.1\r\ndata type   : byte\r\n"
+                     "file type   : binary\r\ncolumns     : 3\r\nrows        : 2\r\n"
+                     "ref. system : %1\r\nmin. X      : 0\r\nmax. X      : 3\r\n"
+                     "min. Y      : 0\r\nmax. Y      : 2\r\nmin. value  : 0\r\n"
+                     "max. value  : 255\r\nflag value  : 1\r\nflag def'n  : background\r\n")
+          .arg(QLatin1String(system))
+          .toLatin1());
+  image.write(QByteArray("\x01\x02\x03\x04\x05\x06"));
+  return image.fileName();
+}
+
 QStringList FilesIn(const TImageFolder& folder) {
   return QDir(folder.FilePath(".")).entryList(QDir::Files);
 }
@@ -100,15 +118,37 @@ class TestImageSet : public QObject {
     QCOMPARE(ReadLines(folder.FilePath("c.grd")).value(4),
              QStringLiteral(" 5.00000000000000E+0000  5.00000000000000E+0001"));
     QVERIFY(!FilesIn(folder).contains("b.grd"));
-    QCOMPARE(boxes.Texts().size(), 1);
-    QVERIFY2(boxes.Texts().constFirst().startsWith("1 of 3 images failed:\nb.img: "),
-             qPrintable(boxes.Texts().constFirst()));
+    QCOMPARE(boxes.Texts(),
+             QStringList({"1 of 3 images failed:\nb.img: Read beyond end of file."}));
 
     // One image again is as before the set.
     dialogs.Choose(images[0]);
     Click(form, "SpeedButton1");
     QCOMPARE(ControlText(form, "Label8"), QStringLiteral("3"));
     QVERIFY(Edit(form, "RealEdit1")->isEnabled());
+  }
+
+  // The image's own choices as the command line takes them: flagged cells
+  // blank and the range of the others; a system not understood is named in
+  // the one box, under the images converted with a warning.
+  void aSetConvertsAsTheCommandLineDoes() {
+    TImageFolder folder;
+    const QStringList images{folder.AddByteImage("a", 3, 2),
+                             WriteFlaggedImage(folder, "f", "mystery")};
+    TQtBoxRecorder boxes;
+    TDialogScript dialogs;
+    TForm1 form;
+    Choose(form, dialogs, TChosenBy::OpenDialog, images);
+    Click(form, "BitBtn1");
+
+    const QStringList grid = ReadLines(folder.FilePath("f.grd"));
+    QCOMPARE(grid.value(4), QStringLiteral(" 2.00000000000000E+0000  6.00000000000000E+0000"));
+    QCOMPARE(grid.value(8), QStringLiteral(" 1.70141000000000E+0038"));  // the flagged cell
+    QCOMPARE(boxes.Texts().size(), 1);
+    QVERIFY2(boxes.Texts().constFirst().startsWith(
+                 "All 2 images were converted, with a warning:\nf.rst: Coordinate system "
+                 "\"mystery\" not understood"),
+             qPrintable(boxes.Texts().constFirst()));
   }
 
   // The save dialog chooses the set's folder and format; each grid keeps
