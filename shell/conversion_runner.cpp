@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "engine/base/cancel.h"
+#include "engine/base/defer.h"
 #include "engine/base/message_box.h"
 #include "engine/base/progress.h"
 #include "shell/focus_keeper.h"
@@ -97,29 +98,6 @@ class TProgressShow {
   std::optional<QString> name_;  // a new name not shown yet
 };
 
-// While it lives, the engine's boxes and progress reports go through `show`.
-class TWorkerHooks {
- public:
-  explicit TWorkerHooks(TProgressShow& show)
-      : boxes_(SetMessageBoxHook([this, &show](const TMessageBox& box) {
-          OnInterfaceThread([&] { show.ShowBox(boxes_, box); });
-        })),
-        progress_(SetProgressHook([this, &show](double fraction) {
-          show.Record(fraction);
-          if (progress_) progress_(fraction);
-        })) {}
-  ~TWorkerHooks() {
-    SetProgressHook(std::move(progress_));
-    SetMessageBoxHook(std::move(boxes_));
-  }
-  TWorkerHooks(const TWorkerHooks&) = delete;
-  TWorkerHooks& operator=(const TWorkerHooks&) = delete;
-
- private:
-  MessageBoxHook boxes_;   // the one replaced, shown on the interface thread
-  ProgressHook progress_;  // the one replaced, told on the worker
-};
-
 // Runs `convert`, keeping its error, if any.
 std::exception_ptr RunKeepingError(const std::function<void()>& convert) {
   try {
@@ -164,7 +142,21 @@ void RunConversion(QWidget* window, const QString& imageName,
     const TFocusKeeper focus;
     const TInputBlocker blocker(window);
     TProgressShow show(window, imageName);
-    const TWorkerHooks hooks(show);
+    // The engine's boxes are shown on this thread; its progress feeds the
+    // dialog and still reaches the hook it replaced, on the worker.
+    MessageBoxHook boxes;
+    boxes = SetMessageBoxHook([&show, &boxes](const TMessageBox& box) {
+      OnInterfaceThread([&] { show.ShowBox(boxes, box); });
+    });
+    ProgressHook progress;
+    progress = SetProgressHook([&show, &progress](double fraction) {
+      show.Record(fraction);
+      if (progress) progress(fraction);
+    });
+    const TDefer restore([&] {
+      SetProgressHook(std::move(progress));
+      SetMessageBoxHook(std::move(boxes));
+    });
     ClearCancel();
     const ConvertingName rename = [&show](const QString& text) { show.Rename(text); };
     error = RunOnWorker([&] { convert(rename); });

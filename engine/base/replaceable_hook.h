@@ -5,8 +5,9 @@
 namespace corvamap {
 
 // A program-wide hook with a default: the programs and the tests install
-// their own and put the one they replaced back. Not guarded: hooks are set
-// on the main thread before work starts.
+// their own and put the one they replaced back (TDefer). Not guarded: a
+// hook is replaced only by the thread that converts, while no other thread
+// converts or shows a box.
 template <typename Hook>
 class TReplaceableHook {
  public:
