@@ -14,6 +14,7 @@
 #include "controls/real_edit.h"
 #include "crs/grid_system.h"
 #include "engine/base/conversion_job.h"
+#include "engine/base/image_layout.h"
 #include "engine/base/message_box.h"
 #include "engine/base/output_guard.h"
 #include "engine/base/path_rules.h"
@@ -50,9 +51,22 @@ constexpr std::array kGridFilters{
     TGridFilter{"Surfer 7 binary grid (*.grd)", gfSurfer7, "Surfer 7 binary"},
 };
 
-// Extensions in any case: DOS and Windows machines leave "DEM.DOC".
-constexpr const char* kImageFilter =
-    "IDRISI (*.[dD][oO][cC] *.[iI][mM][gG] *.[rR][dD][cC] *.[rR][sS][tT])";
+// "*.[dD][oO][cC]": extensions in any case, as DOS and Windows machines
+// leave "DEM.DOC".
+QString AnyCasePattern(const char* extension) {
+  QString pattern = QStringLiteral("*");
+  for (const char* c = extension; *c != '\0'; ++c) {
+    const QChar letter = QLatin1Char(*c);
+    pattern += letter.isLetter() ? QStringLiteral("[%1%2]").arg(letter, letter.toUpper()) : letter;
+  }
+  return pattern;
+}
+
+QString ImageFilter() {
+  QStringList patterns;
+  for (const char* extension : ImageFileExtensions()) patterns << AnyCasePattern(extension);
+  return QStringLiteral("IDRISI (%1)").arg(patterns.join(QLatin1Char(' ')));
+}
 
 // A set's tooltip names no more images than fit a small screen.
 constexpr qsizetype kImagesListed = 10;
@@ -77,8 +91,7 @@ QStringList GridFilters() {
 
 TForm1::TForm1(const std::vector<std::string>& arguments, QWidget* parent)
     : QWidget(parent),
-      OpenDialog1(TFileDialogKind::Open,
-                  {QString::fromLatin1(kImageFilter), QStringLiteral("All Files (*)")}, {}),
+      OpenDialog1(TFileDialogKind::Open, {ImageFilter(), QStringLiteral("All Files (*)")}, {}),
       SaveDialog1(TFileDialogKind::Save, GridFilters(), QStringLiteral("grd")) {
   CreateControls();
   setAcceptDrops(true);
