@@ -26,14 +26,23 @@ std::int32_t ContractFrom(const std::string& text) {
 }
 
 TGridFormat FormatFrom(const std::string& text) {
-  constexpr struct {
-    const char* name;
-    TGridFormat format;
-  } kFormats[] = {{"ascii", gfAscii}, {"surfer6", gfSurfer6}, {"surfer7", gfSurfer7}};
-  for (const auto& known : kFormats) {
-    if (text == known.name) return known.format;
+  std::string words;
+  for (const TGridFormatName& known : kGridFormatNames) {
+    if (text == known.option) return known.format;
+    words += (words.empty() ? "" : ", ") + std::string(known.option);
   }
-  throw TUsageError("--format: '" + text + "' is not one of ascii, surfer6, surfer7");
+  throw TUsageError("--format: '" + text + "' is not one of " + words);
+}
+
+// "ascii (default), surfer6 or surfer7 (binary grids)"
+std::string FormatHelp() {
+  std::string help;
+  for (const TGridFormatName& known : kGridFormatNames) {
+    if (!help.empty()) help += &known == &kGridFormatNames.back() ? " or " : ", ";
+    help += known.option;
+    if (known.format == TCliOptions{}.format) help += " (default)";
+  }
+  return help + " (binary grids)";
 }
 
 // Option values are read with a point in every locale; only MIN and MAX
@@ -53,18 +62,18 @@ struct TOptionSpec {
   char shortName;
   const char* longName;
   const char* valueName;  // nullptr: takes no value
-  const char* help;
+  std::string help;
   void (*apply)(TCliOptions& options, const std::string& value);
 };
 
-constexpr TOptionSpec kOptions[] = {
+const TOptionSpec kOptions[] = {
     {'o', "output", "PATH",
      "write the grid to PATH instead of beside the image; - for stdout;\n"
      "                          an existing folder: the grids go into it",
      [](TCliOptions& o, const std::string& v) { o.output = v; }},
     {'c', "contract", "N", "keep every N-th row and column (default 1)",
      [](TCliOptions& o, const std::string& v) { o.contract = ContractFrom(v); }},
-    {'f', "format", "FORMAT", "ascii (default), surfer6 or surfer7 (binary grids)",
+    {'f', "format", "FORMAT", FormatHelp(),
      [](TCliOptions& o, const std::string& v) { o.format = FormatFrom(v); }},
     {'b', "blank", "VALUE",
      "cells equal to VALUE (or nan) become blank (1.70141e38), not the .rdc flag;\n"

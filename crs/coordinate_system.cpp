@@ -8,6 +8,7 @@
 #include "crs/ref_system.h"
 #include "crs/system_files.h"
 #include "crs/system_words.h"
+#include "engine/reading/label_line.h"
 #include "engine/reading/lower_case.h"
 
 namespace corvamap {

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <utility>
 
+#include "engine/reading/label_line.h"
 #include "engine/reading/lower_case.h"
 
 namespace corvamap {
@@ -13,24 +15,18 @@ namespace corvamap {
 namespace {
 
 constexpr std::size_t kLongestFile = std::size_t{64} * 1024;  // real ones are under 1 KiB
-constexpr std::string_view kBlanks = " \t\r\n\x1a";
 
-std::string_view Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
-
-// Lower-case label to value, first line of a label winning.
+// Folded label to value, first line of a label winning. Lines end as in
+// the .rdc header: at a carriage return, a line feed or both.
 std::map<std::string, std::string_view> Labelled(std::string_view text) {
   std::map<std::string, std::string_view> values;
   while (!text.empty()) {
-    const std::size_t end = text.find('\n');
+    const std::size_t end = text.find_first_of("\r\n");
     const std::string_view line = text.substr(0, end);
     text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-    const std::size_t colon = line.find(':');
-    if (colon == std::string_view::npos) continue;
-    values.emplace(LowerCase(Trimmed(line.substr(0, colon))), Trimmed(line.substr(colon + 1)));
+    if (std::optional<TLabelLine> labelled = ReadLabelLine(line)) {
+      values.emplace(std::move(labelled->label), labelled->value);
+    }
   }
   return values;
 }
@@ -54,17 +50,19 @@ double NumberOf(const std::string& label, std::string_view text) {
   return value;
 }
 
+// Asked by the label as IDRISI writes it, which the messages quote; a line
+// with any spelling of it answers.
 class TLabelledValues {
  public:
   explicit TLabelledValues(std::string_view text) : values_(Labelled(text)) {}
 
   std::string Text(const std::string& label) const {
-    const auto found = values_.find(label);
+    const auto found = values_.find(FoldedLabel(label));
     return found == values_.end() ? std::string() : std::string(found->second);
   }
 
   std::optional<double> Number(const std::string& label) const {
-    const auto found = values_.find(label);
+    const auto found = values_.find(FoldedLabel(label));
     if (found == values_.end() || found->second.empty() || LowerCase(found->second) == "na") {
       return std::nullopt;
     }

@@ -33,9 +33,10 @@ struct TRefReading {
   std::string Reason;
 };
 
-// Lines of "label : value"; labels in any case, blanks around labels and
-// values ignored, unknown labels skipped, of two lines with one label the
-// first counts. A number that is not one gives the Reason.
+// Lines of "label : value" (ReadLabelLine), labels spelled as in the .rdc
+// header: "ref. system", "Ref.System =". Unknown labels are skipped, of two
+// lines with one label the first counts. A number that is not one gives
+// the Reason.
 TRefReading ParseRefText(std::string_view text);
 
 // The file at `path` parsed so; a file that cannot be read, or is far

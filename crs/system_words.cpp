@@ -1,20 +1,9 @@
 #include "crs/system_words.h"
 
+#include "engine/reading/label_line.h"
 #include "engine/reading/lower_case.h"
 
 namespace corvamap {
-
-namespace {
-
-constexpr std::string_view kBlanks = " \t\r\n";
-
-}  // namespace
-
-std::string_view Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
 
 std::string OneLine(std::string_view text) {
   std::string line(Trimmed(text));

@@ -8,8 +8,6 @@ namespace corvamap {
 // The words that name no coordinate system, known without PROJ, so that
 // images on a plane never load it.
 
-std::string_view Trimmed(std::string_view text);
-
 // The text as one line, for a message.
 std::string OneLine(std::string_view text);
 

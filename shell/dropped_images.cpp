@@ -3,20 +3,19 @@
 #include <QFileInfo>
 #include <QMimeData>
 #include <QUrl>
-#include <array>
+
+#include "engine/base/image_layout.h"
 
 namespace corvamap {
 
 namespace {
 
-constexpr std::array kImageSuffixes{"doc", "img", "rdc", "rst"};
-
 bool IsImageFile(const QString& path) {
   const QFileInfo file(path);
   if (!file.isFile()) return false;
-  const QString suffix = file.suffix();
-  for (const char* image : kImageSuffixes) {
-    if (suffix.compare(QLatin1String(image), Qt::CaseInsensitive) == 0) return true;
+  const QString extension = QLatin1Char('.') + file.suffix();
+  for (const char* image : ImageFileExtensions()) {
+    if (extension.compare(QLatin1String(image), Qt::CaseInsensitive) == 0) return true;
   }
   return false;
 }

@@ -8,13 +8,13 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QToolButton>
-#include <algorithm>
-#include <array>
 #include <exception>
 
 #include "controls/real_edit.h"
 #include "crs/grid_system.h"
 #include "engine/base/conversion_job.h"
+#include "engine/base/grid_format.h"
+#include "engine/base/image_layout.h"
 #include "engine/base/message_box.h"
 #include "engine/base/output_guard.h"
 #include "engine/base/path_rules.h"
@@ -39,23 +39,31 @@ namespace corvamap {
 
 namespace {
 
-// The save dialog's filters; the one chosen decides the grid's format,
-// which the window shows beside the grid's name unless it is the ASCII grid
+// A format as the window names it: "Surfer 6 binary". The save dialog's
+// filters offer the formats in their order; the one chosen decides the
+// grid's format, shown beside the grid's name unless it is the ASCII grid
 // every new input starts with.
-struct TGridFilter {
-  const char* text;
-  TGridFormat format;
-  const char* shown;
-};
-constexpr std::array kGridFilters{
-    TGridFilter{"Surfer ASCII grid (*.grd)", gfAscii, ""},
-    TGridFilter{"Surfer 6 binary grid (*.grd)", gfSurfer6, "Surfer 6 binary"},
-    TGridFilter{"Surfer 7 binary grid (*.grd)", gfSurfer7, "Surfer 7 binary"},
-};
+QString ShownName(TGridFormat format) {
+  const TGridFormatName& name = NameOf(format);
+  return QString::fromLatin1(name.name) + (name.binary ? QStringLiteral(" binary") : QString());
+}
 
-// Extensions in any case: DOS and Windows machines leave "DEM.DOC".
-constexpr const char* kImageFilter =
-    "IDRISI (*.[dD][oO][cC] *.[iI][mM][gG] *.[rR][dD][cC] *.[rR][sS][tT])";
+// "*.[dD][oO][cC]": extensions in any case, as DOS and Windows machines
+// leave "DEM.DOC".
+QString AnyCasePattern(const char* extension) {
+  QString pattern = QStringLiteral("*");
+  for (const char* c = extension; *c != '\0'; ++c) {
+    const QChar letter = QLatin1Char(*c);
+    pattern += letter.isLetter() ? QStringLiteral("[%1%2]").arg(letter, letter.toUpper()) : letter;
+  }
+  return pattern;
+}
+
+QString ImageFilter() {
+  QStringList patterns;
+  for (const char* extension : ImageFileExtensions()) patterns << AnyCasePattern(extension);
+  return QStringLiteral("IDRISI (%1)").arg(patterns.join(QLatin1Char(' ')));
+}
 
 // A set's tooltip names no more images than fit a small screen.
 constexpr qsizetype kImagesListed = 10;
@@ -64,15 +72,14 @@ constexpr const char* kNoImageReady =
     "Nothing converted: no image is ready. Choose an image whose header can be read.";
 
 qsizetype FilterIndexOf(TGridFormat format) {
-  const auto* found =
-      std::find_if(kGridFilters.begin(), kGridFilters.end(),
-                   [format](const TGridFilter& filter) { return filter.format == format; });
-  return found - kGridFilters.begin();
+  return format;
 }
 
 QStringList GridFilters() {
   QStringList filters;
-  for (const TGridFilter& filter : kGridFilters) filters << QString::fromLatin1(filter.text);
+  for (const TGridFormatName& name : kGridFormatNames) {
+    filters << ShownName(name.format) + QStringLiteral(" grid (*.grd)");
+  }
   return filters;
 }
 
@@ -80,8 +87,7 @@ QStringList GridFilters() {
 
 TForm1::TForm1(const std::vector<std::string>& arguments, QWidget* parent)
     : QWidget(parent),
-      OpenDialog1(TFileDialogKind::Open,
-                  {QString::fromLatin1(kImageFilter), QStringLiteral("All Files (*)")}, {}),
+      OpenDialog1(TFileDialogKind::Open, {ImageFilter(), QStringLiteral("All Files (*)")}, {}),
       SaveDialog1(TFileDialogKind::Save, GridFilters(), QStringLiteral("grd")) {
   CreateControls();
   setAcceptDrops(true);
@@ -209,14 +215,15 @@ void TForm1::SpeedButton2Click() {
   }
   ConversionJob.OutputPath = ToEnginePath(SaveDialog1.FileName());
   const qsizetype filter = SaveDialog1.FilterIndex();
-  if (filter >= 0) ConversionJob.GridFormat = kGridFilters[static_cast<std::size_t>(filter)].format;
+  if (filter >= 0) {
+    ConversionJob.GridFormat = kGridFormatNames[static_cast<std::size_t>(filter)].format;
+  }
   ShowOutput();
 }
 
 void TForm1::ShowOutput() {
-  const auto filter = static_cast<std::size_t>(FilterIndexOf(ConversionJob.GridFormat));
   QStringList notes;
-  if (*kGridFilters[filter].shown != '\0') notes << QString::fromLatin1(kGridFilters[filter].shown);
+  if (ConversionJob.GridFormat != gfAscii) notes << ShownName(ConversionJob.GridFormat);
   if (!imageSet_.isEmpty()) {
     ShowSetOutput(notes);
     return;

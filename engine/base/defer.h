@@ -4,18 +4,22 @@
 
 namespace corvamap {
 
-// Runs an action when the scope ends, however it ends: the one way to put
-// back what a scope replaced (a hook, a setting), instead of a restore on
-// every exit path.
+// Runs `action` when the scope ends, by return or by exception: puts back
+// what the scope changed for a while (a hook, a setting) where the change
+// is made, without a class for each.
+//
+//   const THook saved = SetHook(ours);
+//   const TDefer restore([&] { SetHook(saved); });
+//
+// The action must not throw: it runs in a destructor.
 template <typename Action>
 class TDefer {
  public:
   explicit TDefer(Action action) : action_(std::move(action)) {}
   ~TDefer() { action_(); }
+
   TDefer(const TDefer&) = delete;
   TDefer& operator=(const TDefer&) = delete;
-  TDefer(TDefer&&) = delete;
-  TDefer& operator=(TDefer&&) = delete;
 
  private:
   Action action_;

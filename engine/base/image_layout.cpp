@@ -2,8 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <array>
-
 #include "engine/base/image_files.h"
 #include "engine/base/name_case.h"
 #include "engine/base/path_rules.h"
@@ -42,6 +40,10 @@ const char* HeaderExtension(TImageLayout layout) {
 
 const char* ImageExtension(TImageLayout layout) {
   return FilesOf(layout).image;
+}
+
+std::array<const char*, 4> ImageFileExtensions() {
+  return {kLayouts[0].header, kLayouts[0].image, kLayouts[1].header, kLayouts[1].image};
 }
 
 TImageLayout ChooseLayout(const std::string& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -11,6 +12,11 @@ enum TImageLayout : std::uint8_t { ilDocImg = 0, ilRdcRst = 1 };
 
 const char* HeaderExtension(TImageLayout layout);
 const char* ImageExtension(TImageLayout layout);
+
+// The extensions of both pairs in lower case, each pair's header first:
+// ".doc", ".img", ".rdc", ".rst". Files that bear one in any case are
+// images to open.
+std::array<const char*, 4> ImageFileExtensions();
 
 // The layout an input path names. Its extension decides when it is one of
 // the four, in any case; otherwise the old pair is taken when BASE.doc

@@ -8,11 +8,9 @@
 
 namespace corvamap {
 
-// The "label : value" lines of a raster documentation file that hold a
-// label we read. A line's label is the text before its first colon (or
-// equals sign, which some writers use), its value the text after it
-// without surrounding blanks. Other lines are ignored, and of lines with
-// the same label the first counts.
+// The "label : value" lines (ReadLabelLine) of a raster documentation file
+// that hold a label we read. Other lines are ignored, and of lines with the
+// same label the first counts.
 class TRdcFields {
  public:
   // Reads every line to the end of text.

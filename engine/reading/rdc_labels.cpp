@@ -1,9 +1,6 @@
 #include "engine/reading/rdc_labels.h"
 
-#include <algorithm>
 #include <array>
-
-#include "engine/reading/lower_case.h"
 
 namespace corvamap {
 
@@ -33,24 +30,13 @@ constexpr std::array<TLabelSpellings, 14> kLabels{{
     {TRdcLabel::ReferenceSystem, "ref. system", {"refsystem", nullptr}},
 }};
 
-bool IsFoldedAway(char c) {
-  return c == ' ' || c == '\t' || c == '.' || c == '\'' || c == '`';
-}
-
-std::string Folded(std::string_view text) {
-  std::string folded = LowerCase(text);
-  folded.erase(std::remove_if(folded.begin(), folded.end(), IsFoldedAway), folded.end());
-  return folded;
-}
-
 }  // namespace
 
 const char* LabelName(TRdcLabel label) {
   return kLabels[static_cast<std::size_t>(label)].name;
 }
 
-std::optional<TRdcLabel> LabelOf(std::string_view text) {
-  const std::string folded = Folded(text);
+std::optional<TRdcLabel> LabelOf(std::string_view folded) {
   for (const TLabelSpellings& entry : kLabels) {
     for (const char* spelling : entry.spellings) {
       if (spelling != nullptr && folded == spelling) return entry.label;

@@ -28,10 +28,7 @@ enum class TRdcLabel : std::uint8_t {
 // The label as IDRISI writes it, for messages.
 const char* LabelName(TRdcLabel label);
 
-// The label that a line's label text spells, if it is one we read. Writers
-// differ in case, blanks, dots and the apostrophe ("filetype", "ref.System",
-// "flag def`n", "flag defnn"): those are folded away before the spellings
-// are compared.
-std::optional<TRdcLabel> LabelOf(std::string_view text);
+// The label that a folded label (FoldedLabel) spells, if it is one we read.
+std::optional<TRdcLabel> LabelOf(std::string_view folded);
 
 }  // namespace corvamap

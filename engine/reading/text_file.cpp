@@ -7,6 +7,7 @@
 
 #include "engine/base/in_out_result.h"
 #include "engine/base/retry_interrupted.h"
+#include "engine/reading/end_of_text.h"
 #include "engine/reading/open_to_read.h"
 
 namespace corvamap {
@@ -14,7 +15,6 @@ namespace corvamap {
 namespace {
 
 constexpr std::size_t kBufferSize = 1 << 20;
-constexpr char kCtrlZ = 26;
 
 }  // namespace
 

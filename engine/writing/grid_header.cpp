@@ -122,18 +122,18 @@ void WriteAsciiHeader(const TGridHeader& header, TGridWriter& grid) {
 void CheckGridFits(TGridFormat format, std::int64_t columns, std::int64_t rows) {
   if (format == gfAscii) return;
   const std::string size = std::to_string(columns) + " x " + std::to_string(rows);
-  const std::string name = format == gfSurfer6 ? "A Surfer 6 grid" : "A Surfer 7 grid";
+  const std::string name = std::string("A ") + NameOf(format).name + " grid";
   // Readers place the nodes by the spacing between the first and the last.
   if (columns < 2 || rows < 2) {
     throw EConvertError(name + " needs at least 2 columns and rows, not " + size);
   }
   if (format == gfSurfer6 && (columns > kSurfer6MostNodes || rows > kSurfer6MostNodes)) {
-    throw EConvertError("A Surfer 6 grid holds at most " + std::to_string(kSurfer6MostNodes) +
+    throw EConvertError(name + " holds at most " + std::to_string(kSurfer6MostNodes) +
                         " columns and rows, not " + size);
   }
   constexpr std::int64_t kSurfer7MostValues = kSurfer7MostDataBytes / std::int64_t{sizeof(double)};
   if (format == gfSurfer7 && columns * rows > kSurfer7MostValues) {
-    throw EConvertError("A Surfer 7 grid holds at most " + std::to_string(kSurfer7MostValues) +
+    throw EConvertError(name + " holds at most " + std::to_string(kSurfer7MostValues) +
                         " values, not " + size);
   }
 }

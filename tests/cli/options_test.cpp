@@ -320,5 +320,14 @@ TEST_F(OptionsTest, EachFormGivesItsOptionsOrItsUsageError) {
   }
 }
 
+// The formats' line is put together from their names.
+TEST_F(OptionsTest, HelpOffersEachFormatAndTheDefault) {
+  const std::string help = OptionHelp();
+  EXPECT_NE(help.find("\n  -f, --format FORMAT     ascii (default), surfer6 or surfer7 (binary "
+                      "grids)\n  -b, --blank VALUE"),
+            std::string::npos)
+      << help;
+}
+
 }  // namespace
 }  // namespace corvamap

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "crs/coordinate_system.h"
 #include "test_support.h"
@@ -29,6 +30,20 @@ std::string Origin(const std::string& lon, const std::string& lat, const std::st
   return "origin long : " + lon + "\r\norigin lat  : " + lat + "\r\norigin X    : " + x +
          "\r\norigin Y    : " + y + "\r\nscale fac   : " + scale + "\r\nunits       : " + units +
          "\r\n";
+}
+
+// The lines as other writers spell their labels: as in the .rdc header,
+// without blanks or dots, in any case, "=" for ":".
+std::string Respelled(std::string text) {
+  const std::pair<std::string, std::string> spellings[] = {
+      {"ref. system :", "ref.system ="}, {"projection  :", "Projection="},
+      {"delta WGS84 :", "deltawgs84 :"}, {"origin long :", "Origin.Long ="},
+      {"stand ln 1  :", "standln1:"},
+  };
+  for (const auto& [written, respelled] : spellings) {
+    text.replace(text.find(written), written.size(), respelled);
+  }
+  return text;
 }
 
 std::string XmlUnescaped(std::string text) {
@@ -103,6 +118,12 @@ TEST_F(RefSystemTest, WritesTheProjectionParametersAndDatumShiftOfTheFile) {
        RefText("Lambert Conformal Conic", "NAD27", "-8 160 176", "6378206.4", "6356583.8",
                Origin("-96", "23", "0", "0", "na", "m"),
                "parameters  : 2\r\nstand ln 1  : 29.5\r\nstand ln 2  : 45.5\r\n"),
+       "+proj=lcc +lat_0=23 +lon_0=-96 +lat_1=29.5 +lat_2=45.5 +x_0=0 +y_0=0 +ellps=clrk66 "
+       "+towgs84=-8,160,176,0,0,0,0 +units=m +no_defs +type=crs"},
+      {"respelled",
+       Respelled(RefText("Lambert Conformal Conic", "NAD27", "-8 160 176", "6378206.4", "6356583.8",
+                         Origin("-96", "23", "0", "0", "na", "m"),
+                         "parameters  : 2\r\nstand ln 1  : 29.5\r\nstand ln 2  : 45.5\r\n")),
        "+proj=lcc +lat_0=23 +lon_0=-96 +lat_1=29.5 +lat_2=45.5 +x_0=0 +y_0=0 +ellps=clrk66 "
        "+towgs84=-8,160,176,0,0,0,0 +units=m +no_defs +type=crs"},
       {"lcc-feet",
