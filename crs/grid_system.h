@@ -11,7 +11,9 @@ namespace corvamap {
 
 // The coordinate system that the job's header names in "ref. system". One
 // named but not understood has as Reason a whole sentence naming it and what
-// was missing, for a warning.
+// was missing, for a warning. A system named, not a plane, is resolved by
+// the program's face (crs/system_resolver.h), which throws
+// EBrokenInstallation when it cannot be loaded.
 TCrsResolution HeaderSystem(const TConversionJob& job);
 
 // The files that carry a resolved system beside the grid at `gridPath`:
@@ -21,7 +23,7 @@ std::vector<TCompanionFile> SystemCompanions(const TCrsResolution& system,
 
 // The files of the system the job's header names, for its grid; a system
 // not understood gives none, without a word (for runs that have no one to
-// tell).
+// tell). A broken installation is thrown as by HeaderSystem.
 void AttachHeaderSystem(TConversionJob& job);
 
 }  // namespace corvamap

@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "crs/coordinate_system.h"
+#include "crs/in_process_systems.h"
 
 namespace corvamap {
 namespace {

@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "crs/in_process_systems.h"
 #include "engine/base/conversion_job.h"
 #include "engine/numbers/locale_float.h"
 #include "shell/main_form.h"
@@ -90,6 +91,9 @@ class TestConvert : public QObject {
   Q_OBJECT
 
  private slots:
+  // As the program's main does: the window resolves systems in-process.
+  void initTestCase() { corvamap::UseSystems(corvamap::InProcessSystems()); }
+
   void convert_data() {
     QTest::addColumn<int>("factor");
     QTest::addColumn<QString>("low");  // null: as read from the doc file
