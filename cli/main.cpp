@@ -7,6 +7,7 @@
 #include "cli/cli_image_set.h"
 #include "cli/operands.h"
 #include "cli/options.h"
+#include "crs/module/module_systems.h"
 #include "engine/base/exit_status.h"
 #include "engine/base/message_box.h"
 #include "engine/base/progress.h"
@@ -80,6 +81,7 @@ int Convert(const corvamap::TCliOptions& options) {
 }
 
 int Run(int argc, char** argv) {
+  corvamap::UseSystems(corvamap::ModuleSystems());
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   corvamap::TakeDecimalSeparatorFromEnvironment();
   corvamap::TCliOptions options;

@@ -19,18 +19,11 @@ struct TCrsResolution {
   std::string Reason;  // for the one warning line
 };
 
-// The `ref. system` value of an image header (any case, surrounding blanks
-// ignored): plane (or nothing at all), latlong / lat/long, utm-NNn/s,
-// spc83SSZ / spc27SSZ, else the parameter file NAME.ref beside the image
-// in `imageFolder` (name as written, then lower, then upper case; .ref or
-// .REF), then in $IDRISIDIR/georef. Never throws for bad input: a system
-// not understood gives the Reason.
-TCrsResolution ResolveReferenceSystem(const std::string& refSystem, const std::string& imageFolder);
-
 // --crs SPEC: "none" (any case) gives no system and no Reason; else
-// anything PROJ accepts (EPSG:32630, a PROJ string, WKT). Throws
-// std::invalid_argument with a one-line message quoting the text when PROJ
-// does not accept it.
+// anything PROJ accepts (EPSG:32630, a PROJ string, WKT), resolved by the
+// program's face (crs/system_resolver.h). Throws std::invalid_argument with
+// a one-line message quoting the text, and PROJ's reason, when PROJ does
+// not accept it; EBrokenInstallation when the face cannot be loaded.
 TCrsResolution ResolveCrsSpec(const std::string& spec);
 
 }  // namespace corvamap

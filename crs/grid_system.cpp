@@ -1,5 +1,10 @@
+// The public functions of the coordinate systems, through the face the
+// program chose (crs/system_resolver.h); no PROJ here. A plane and --crs
+// none are known without the face, so that they never load PROJ.
 #include "crs/grid_system.h"
 
+#include "crs/system_resolver.h"
+#include "crs/system_words.h"
 #include "engine/base/message_box.h"
 #include "engine/base/path_rules.h"
 #include "engine/reading/reference_system.h"
@@ -8,7 +13,8 @@ namespace corvamap {
 
 TCrsResolution HeaderSystem(const TConversionJob& job) {
   const std::string name = ReadReferenceSystem(job);
-  TCrsResolution system = ResolveReferenceSystem(name, FolderPart(job.InputBase));
+  if (NamesPlane(name)) return {};
+  TCrsResolution system = ProgramSystems().ReferenceSystem(name, FolderPart(job.InputBase));
   if (!system.System && !system.Reason.empty()) {
     system.Reason = "Coordinate system \"" + name + "\" not understood (" + system.Reason +
                     "): no .prj or .grd.aux.xml is written";
@@ -35,6 +41,11 @@ void AttachSystem(TConversionJob& job, const TCrsResolution& system) {
 
 void AttachHeaderSystem(TConversionJob& job) {
   AttachSystem(job, HeaderSystem(job));
+}
+
+TCrsResolution ResolveCrsSpec(const std::string& spec) {
+  if (NamesNoSystem(spec)) return {};
+  return ProgramSystems().CrsSpec(spec);
 }
 
 }  // namespace corvamap

@@ -11,7 +11,9 @@ namespace corvamap {
 
 // The coordinate system that the job's header names in "ref. system". One
 // named but not understood has as Reason a whole sentence naming it and what
-// was missing, for a warning.
+// was missing, for a warning. A system named, not a plane, is resolved by
+// the program's face (crs/system_resolver.h), which throws
+// EBrokenInstallation when it cannot be loaded.
 TCrsResolution HeaderSystem(const TConversionJob& job);
 
 // The files that carry a resolved system beside the grid at `gridPath`:
@@ -23,7 +25,8 @@ std::vector<TCompanionFile> SystemCompanions(const TCrsResolution& system,
 // understood gives none and its reason as a warning box.
 void AttachSystem(TConversionJob& job, const TCrsResolution& system);
 
-// AttachSystem with the system the job's header names.
+// AttachSystem with the system the job's header names. A broken
+// installation is thrown as by HeaderSystem.
 void AttachHeaderSystem(TConversionJob& job);
 
 }  // namespace corvamap

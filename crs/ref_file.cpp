@@ -89,8 +89,9 @@ class TLabelledValues {
   std::map<std::string, std::string_view> values_;
 };
 
-}  // namespace
-
+// Lines of "label : value"; labels in any case, blanks around labels and
+// values ignored, unknown labels skipped, of two lines with one label the
+// first counts. A number that is not one gives the Reason.
 TRefReading ParseRefText(std::string_view text) {
   const TLabelledValues values(text);
   TRefParameters parameters;
@@ -116,6 +117,8 @@ TRefReading ParseRefText(std::string_view text) {
   if (parameters.Projection.empty()) return {std::nullopt, "no projection line"};
   return {std::move(parameters), {}};
 }
+
+}  // namespace
 
 TRefReading ReadRefFile(const std::string& path) {
   std::ifstream file(path, std::ios::binary);

@@ -3,7 +3,6 @@
 #include <array>
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace corvamap {
 
@@ -33,14 +32,11 @@ struct TRefReading {
   std::string Reason;
 };
 
-// Lines of "label : value" (ReadLabelLine), labels spelled as in the .rdc
-// header: "ref. system", "Ref.System =". Unknown labels are skipped, of two
-// lines with one label the first counts. A number that is not one gives
-// the Reason.
-TRefReading ParseRefText(std::string_view text);
-
-// The file at `path` parsed so; a file that cannot be read, or is far
-// longer than any parameter file, gives the Reason.
+// The parameter file at `path`, read as lines of "label : value"
+// (ReadLabelLine), labels spelled as in the .rdc header: "ref. system",
+// "Ref.System =". Unknown labels are skipped, of two lines with one label
+// the first counts. A number that is not one, a file that cannot be read,
+// or one far longer than any parameter file gives the Reason.
 TRefReading ReadRefFile(const std::string& path);
 
 }  // namespace corvamap

@@ -4,16 +4,38 @@
 
 #include "crs/epsg_match.h"
 #include "crs/named_system.h"
+#include "crs/proj_contexts.h"
 #include "crs/proj_handles.h"
 #include "crs/ref_file.h"
 #include "crs/ref_file_lookup.h"
 #include "crs/ref_projection.h"
+#include "crs/system_cache.h"
 #include "crs/system_files.h"
 
 namespace corvamap {
 
-TCrsResolution ResolveRefSystem(const std::string& name, const std::string& imageFolder,
-                                const std::string& unknownName) {
+namespace {
+
+// The system a PROJ definition defines, named `title` unless EPSG has it;
+// the Reason without the file's name.
+TCrsResolution SystemOfDefinition(const std::string& definition, const std::string& title) {
+  const TLentContext context;
+  const TPj crs(proj_create(context.get(), definition.c_str()));
+  if (!crs || !proj_is_crs(crs.get())) return {std::nullopt, "PROJ does not accept " + definition};
+  try {
+    const TPj epsg = EpsgEquivalent(context.get(), crs.get());
+    if (epsg) return {DescribeSystem(context.get(), epsg.get()), {}};
+    const TPj named = title.empty() ? nullptr : WithName(context.get(), crs.get(), title);
+    return {DescribeSystem(context.get(), named ? named.get() : crs.get()), {}};
+  } catch (const std::runtime_error& error) {
+    return {std::nullopt, error.what()};
+  }
+}
+
+}  // namespace
+
+TCrsResolution SystemOfParameterFile(const std::string& name, const std::string& imageFolder,
+                                     const std::string& unknownName) {
   const std::string path = FindRefFile(name, imageFolder);
   if (path.empty()) {
     return {std::nullopt, (unknownName.empty() ? "" : unknownName + ", and ") +
@@ -25,20 +47,13 @@ TCrsResolution ResolveRefSystem(const std::string& name, const std::string& imag
   if (!reading.Parameters) return {std::nullopt, file + reading.Reason};
   const TProjDefinition definition = ProjDefinitionOf(*reading.Parameters);
   if (definition.Definition.empty()) return {std::nullopt, file + definition.Reason};
-  const TProjContext context = NewProjContext();
-  const TPj crs(proj_create(context.get(), definition.Definition.c_str()));
-  if (!crs || !proj_is_crs(crs.get())) {
-    return {std::nullopt, file + "PROJ does not accept " + definition.Definition};
-  }
-  try {
-    const TPj epsg = EpsgEquivalent(context.get(), crs.get());
-    if (epsg) return {DescribeSystem(context.get(), epsg.get()), {}};
-    const std::string& title = reading.Parameters->Title;
-    const TPj named = title.empty() ? nullptr : WithName(context.get(), crs.get(), title);
-    return {DescribeSystem(context.get(), named ? named.get() : crs.get()), {}};
-  } catch (const std::runtime_error& error) {
-    return {std::nullopt, file + error.what()};
-  }
+  // The title is all else of the file that the written system shows.
+  const std::string& title = reading.Parameters->Title;
+  TCrsResolution system = CachedSystem("ref\n" + definition.Definition + "\n" + title, [&] {
+    return SystemOfDefinition(definition.Definition, title);
+  });
+  if (!system.System) system.Reason = file + system.Reason;
+  return system;
 }
 
 }  // namespace corvamap

@@ -6,19 +6,13 @@ namespace corvamap {
 
 namespace {
 
-struct TZone {
-  const char* code;  // state letters and USGS zone number
-  int nad83;         // 0: EPSG has no NAD83 system for the zone
-  int nad27;         // 0: nor a NAD27 one
-};
-
 // Single-zone states under NAD83 (Montana, Nebraska, South Carolina) had
 // several zones under NAD27: their "1" is the whole state in NAD83 and the
 // first old zone in NAD27. Hawaii's zones of that time are on the Old
 // Hawaiian datum; Puerto Rico's old ones are not NAD27 and are left out.
 // Michigan counts its Lambert zones, North to South. One zone a line.
 // clang-format off
-constexpr std::array<TZone, 128> kZones{{
+constexpr std::array<TStatePlaneZone, 128> kZones{{
     {"al1", 26929, 26729},  // East
     {"al2", 26930, 26730},  // West
     {"ak1", 26931, 26731},
@@ -152,8 +146,12 @@ constexpr std::array<TZone, 128> kZones{{
 
 }  // namespace
 
+std::span<const TStatePlaneZone> StatePlaneZones() {
+  return kZones;
+}
+
 std::optional<int> StatePlaneEpsg(TStatePlaneDatum datum, std::string_view zone) {
-  for (const TZone& entry : kZones) {
+  for (const TStatePlaneZone& entry : kZones) {
     if (zone != entry.code) continue;
     const int code = datum == TStatePlaneDatum::Nad83 ? entry.nad83 : entry.nad27;
     if (code == 0) return std::nullopt;

@@ -1,6 +1,7 @@
 #include "crs/system_files.h"
 
 #include <stdexcept>
+#include <string_view>
 
 #include "crs/epsg_match.h"
 #include "crs/proj_handles.h"
@@ -31,8 +32,7 @@ TPj AxesHolder(PJ_CONTEXT* context, const PJ* crs) {
   return TPj(proj_clone(context, crs));
 }
 
-}  // namespace
-
+// `text` with & < > " ' written as XML entities.
 std::string XmlEscaped(std::string_view text) {
   std::string escaped;
   escaped.reserve(text.size());
@@ -60,6 +60,9 @@ std::string XmlEscaped(std::string_view text) {
   return escaped;
 }
 
+// "2,1" when the system's first axis is a latitude or a northing (as EPSG
+// orders most geographic systems), else "1,2": the grid's x is always the
+// easting or longitude.
 std::string DataAxisMapping(PJ_CONTEXT* context, const PJ* crs) {
   const TPj holder = AxesHolder(context, crs);
   if (!holder) return "1,2";
@@ -77,6 +80,8 @@ std::string DataAxisMapping(PJ_CONTEXT* context, const PJ* crs) {
   const bool northFirst = first == "north" || first == "south";
   return northFirst && std::string_view(name).substr(0, 7) != "Easting" ? "2,1" : "1,2";
 }
+
+}  // namespace
 
 TCoordinateSystem DescribeSystem(PJ_CONTEXT* context, const PJ* crs) {
   TCoordinateSystem system;

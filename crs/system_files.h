@@ -3,7 +3,6 @@
 #include <proj.h>
 
 #include <string>
-#include <string_view>
 
 #include "crs/coordinate_system.h"
 
@@ -15,13 +14,5 @@ TCoordinateSystem DescribeSystem(PJ_CONTEXT* context, const PJ* crs);
 
 // The EPSG system that `crs` equals (EpsgEquivalent), else `crs`, described.
 TCrsResolution DescribedAsEpsg(PJ_CONTEXT* context, const PJ* crs);
-
-// `text` with & < > " ' written as XML entities.
-std::string XmlEscaped(std::string_view text);
-
-// "2,1" when the system's first axis is a latitude or a northing (as EPSG
-// orders most geographic systems), else "1,2": the grid's x is always the
-// easting or longitude.
-std::string DataAxisMapping(PJ_CONTEXT* context, const PJ* crs);
 
 }  // namespace corvamap

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "crs/coordinate_system.h"
+#include "crs/in_process_systems.h"
 #include "fuzz_support.h"
 
 namespace {

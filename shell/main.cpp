@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "crs/in_process_systems.h"
 #include "engine/base/exit_status.h"
 #include "engine/base/message_box.h"
 #include "engine/front/program_main.h"
@@ -18,6 +19,7 @@ namespace {
 
 int Run(int argc, char** argv) {
   using corvamap::TForm1;
+  corvamap::UseSystems(corvamap::InProcessSystems());
   corvamap::TakeDecimalSeparatorFromEnvironment();
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   if (!corvamap::HasWindowSystem()) return corvamap::RunWithoutWindowSystem(arguments);

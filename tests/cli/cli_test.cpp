@@ -756,7 +756,9 @@ TEST_F(CliImageSetTest, EachImageConvertsOnItsOwnAsASingleRunWould) {
       {"a --crs not understood, before any image",
        {"--crs", "EPSG:99999999", "dem-byte", "dem-real"},
        2,
-       "corvamap-cli: --crs EPSG:99999999: not a coordinate system that PROJ understands\n" + usage,
+       "corvamap-cli: --crs EPSG:99999999: not a coordinate system that PROJ understands "
+       "(crs not found)\n" +
+           usage,
        {}},
       {"-o file with several",
        {"-o", "dem.grd", "dem-byte", "dem-real"},

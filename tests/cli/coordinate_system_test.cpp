@@ -209,7 +209,12 @@ TEST_F(CoordinateSystemRunTest, NoFilesWithoutAGridOnDisk) {
 
 TEST_F(CoordinateSystemRunTest, ASpecPROJRefusesIsAUsageError) {
   EXPECT_EQ(RunCliIn(dir_.Path(), {"--crs", "EPSG:99999999", "dem.img"}), 2);
-  EXPECT_NE(ReadFile(dir_ / ".err").find("--crs EPSG:99999999"), std::string::npos);
+  // PROJ's own reason ends the line.
+  EXPECT_NE(ReadFile(dir_ / ".err")
+                .find("--crs EPSG:99999999: not a coordinate system that PROJ "
+                      "understands (crs not found)\n"),
+            std::string::npos)
+      << ReadFile(dir_ / ".err");
   EXPECT_FALSE(std::filesystem::exists(dir_ / "dem.grd"));
 }
 

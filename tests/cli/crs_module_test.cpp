@@ -1,8 +1,9 @@
 // The coordinate system module, which alone links PROJ: loaded only when a
-// system is named, found from the program's own place, and its absence only
-// costs the side files.
+// system is named, found from the program's own place; its absence is a
+// broken installation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -69,7 +70,7 @@ struct TPlaceCase {
   const char* name;
   const char* moduleFolder;  // from the program's folder; nullptr: no module
   bool moduleIsBroken;
-  const char* warning;  // "" when the module loads
+  const char* failure;  // a part of the line, "" when the module loads
 };
 
 void PrintTo(const TPlaceCase& c, std::ostream* out) {
@@ -94,53 +95,82 @@ class CrsModulePlaceTest : public ::testing::TestWithParam<TPlaceCase> {
     }
   }
 
+  // A module missing or broken: one line naming the module and both
+  // places it was looked for, exit 1, and no grid.
+  void ExpectBrokenInstallation(int status) {
+    const TPlaceCase& c = GetParam();
+    EXPECT_EQ(status, 1);
+    const std::string err = ReadFile(dir_ / ".err");
+    const std::string moduleName = fs::path(CORVAMAP_CRS_MODULE).filename();
+    const std::string bin = fs::canonical(dir_.Path()).string() + "/bin/";
+    EXPECT_EQ(err.find("Broken installation: the coordinate system module " + moduleName +
+                       " could not be loaded (looked for at " + bin + moduleName + ", then " + bin +
+                       CORVAMAP_CRS_MODULE_FROM_BIN "/" + moduleName + "): "),
+              0)
+        << err;
+    EXPECT_NE(err.find(c.failure), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_EQ(err.find("Usage"), std::string::npos) << err;
+    EXPECT_FALSE(fs::exists(dir_ / "dem.grd"));
+    EXPECT_FALSE(fs::exists(dir_ / "dem.prj"));
+  }
+
   TTempDir dir_;
   std::string program_ = dir_ / "bin/corvamap-cli";
 };
 
-TEST_P(CrsModulePlaceTest, HeaderSystemIsWrittenOrOnlyWarned) {
+TEST_P(CrsModulePlaceTest, HeaderSystemIsWrittenOrTheInstallationIsBroken) {
   const TPlaceCase& c = GetParam();
   WriteImage(dir_, "utm-30n");
-  ASSERT_EQ(RunProgramIn(program_, dir_.Path(), {"dem.img"}), 0) << ReadFile(dir_ / ".err");
-  const std::string err = ReadFile(dir_ / ".err");
+  const int status = RunProgramIn(program_, dir_.Path(), {"dem.img"});
+  if (*c.failure != '\0') return ExpectBrokenInstallation(status);
+  ASSERT_EQ(status, 0) << ReadFile(dir_ / ".err");
+  EXPECT_EQ(ReadFile(dir_ / ".err"), "");
   EXPECT_TRUE(fs::exists(dir_ / "dem.grd"));
-  const bool loads = *c.warning == '\0';
-  EXPECT_EQ(fs::exists(dir_ / "dem.prj"), loads);
-  EXPECT_EQ(fs::exists(dir_ / "dem.grd.aux.xml"), loads);
-  if (loads) {
-    EXPECT_EQ(err, "");
-    return;
-  }
-  EXPECT_NE(err.find("\"utm-30n\" not understood (the coordinate system module could not be "
-                     "loaded: "),
-            std::string::npos)
-      << err;
-  EXPECT_NE(err.find(c.warning), std::string::npos) << err;
-  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_TRUE(fs::exists(dir_ / "dem.prj"));
+  EXPECT_TRUE(fs::exists(dir_ / "dem.grd.aux.xml"));
 }
 
-TEST_P(CrsModulePlaceTest, CrsOptionWithoutTheModuleIsAUsageError) {
+TEST_P(CrsModulePlaceTest, CrsOptionIsWrittenOrTheInstallationIsBroken) {
   const TPlaceCase& c = GetParam();
   WriteImage(dir_, "plane");
-  const bool loads = *c.warning == '\0';
-  ASSERT_EQ(RunProgramIn(program_, dir_.Path(), {"--crs", "EPSG:4326", "dem.img"}), loads ? 0 : 2);
-  EXPECT_EQ(fs::exists(dir_ / "dem.prj"), loads);
-  if (loads) return;
-  EXPECT_FALSE(fs::exists(dir_ / "dem.grd"));
-  const std::string err = ReadFile(dir_ / ".err");
-  EXPECT_NE(err.find("--crs EPSG:4326: the coordinate system module could not be loaded: "),
-            std::string::npos)
-      << err;
-  EXPECT_NE(err.find(c.warning), std::string::npos) << err;
+  const int status = RunProgramIn(program_, dir_.Path(), {"--crs", "EPSG:4326", "dem.img"});
+  if (*c.failure != '\0') return ExpectBrokenInstallation(status);
+  ASSERT_EQ(status, 0) << ReadFile(dir_ / ".err");
+  EXPECT_TRUE(fs::exists(dir_ / "dem.prj"));
+}
+
+class CrsModuleBrokenTest : public CrsModulePlaceTest {};
+
+// A set stops at its first image naming a system, with the same one line.
+TEST_P(CrsModuleBrokenTest, SetStopsAtTheFirstSystemNamed) {
+  WriteImage(dir_, "utm-30n");
+  const int status = RunProgramIn(program_, dir_.Path(), {"dem.img", "dem.img"});
+  ExpectBrokenInstallation(status);
+}
+
+// A plane needs no module: a broken installation shows only when a system
+// is named.
+TEST_P(CrsModulePlaceTest, PlaneConvertsWithoutTheModule) {
+  WriteImage(dir_, "plane");
+  ASSERT_EQ(RunProgramIn(program_, dir_.Path(), {"dem.img"}), 0) << ReadFile(dir_ / ".err");
+  EXPECT_TRUE(fs::exists(dir_ / "dem.grd"));
+}
+
+const TPlaceCase kMissing{"missing", nullptr, false, "it is in none of these places"};
+const TPlaceCase kBroken{"broken", CORVAMAP_CRS_MODULE_FROM_BIN, true, "file too short"};
+
+std::string PlaceName(const ::testing::TestParamInfo<TPlaceCase>& param) {
+  return param.param.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Places, CrsModulePlaceTest,
     ::testing::Values(TPlaceCase{"installed", CORVAMAP_CRS_MODULE_FROM_BIN, false, ""},
-                      TPlaceCase{"beside_the_program", ".", false, ""},
-                      TPlaceCase{"missing", nullptr, false, "No such file"},
-                      TPlaceCase{"broken", CORVAMAP_CRS_MODULE_FROM_BIN, true, "corvamap-crs.so"}),
-    [](const ::testing::TestParamInfo<TPlaceCase>& param) { return param.param.name; });
+                      TPlaceCase{"beside_the_program", ".", false, ""}, kMissing, kBroken),
+    PlaceName);
+INSTANTIATE_TEST_SUITE_P(Places, CrsModuleBrokenTest, ::testing::Values(kMissing, kBroken),
+                         PlaceName);
 
 }  // namespace
 }  // namespace corvamap

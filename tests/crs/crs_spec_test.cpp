@@ -49,6 +49,20 @@ TEST(CrsSpec, RefusesWhatProjDoesNotAcceptInOneLineNamingIt) {
   }
 }
 
+// The message ends with PROJ's own reason, as PROJ logged it.
+TEST(CrsSpec, RefusalEndsWithProjsReason) {
+  for (int repeat = 0; repeat < 2; ++repeat) {  // the second from the cache
+    try {
+      ResolveCrsSpec("EPSG:99999");
+      ADD_FAILURE() << "accepted EPSG:99999";
+    } catch (const std::invalid_argument& error) {
+      EXPECT_STREQ(error.what(),
+                   "--crs EPSG:99999: not a coordinate system that PROJ understands "
+                   "(crs not found)");
+    }
+  }
+}
+
 // Everything the sidecars hold comes from PROJ; the aux file wraps it for
 // GDAL with its axis order and XML escaping.
 TEST(SidecarTexts, WrapProjsWktForGdalAndEsri) {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "crs/coordinate_system.h"
+#include "crs/in_process_systems.h"
 #include "test_support.h"
 
 namespace corvamap {

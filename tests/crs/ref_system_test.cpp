@@ -5,8 +5,10 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <thread>
+#include <vector>
 
-#include "crs/coordinate_system.h"
+#include "crs/in_process_systems.h"
 #include "test_support.h"
 
 namespace corvamap {
@@ -260,6 +262,63 @@ TEST_F(RefSystemTest, NamesTheMissingFileAndWhyABuiltinNameDidNotServe) {
   const TCrsResolution utm = Resolve("utm-61n");
   EXPECT_NE(utm.Reason.find("utm-61n"), std::string::npos) << utm.Reason;
   EXPECT_NE(utm.Reason.find("no parameter file utm-61n.ref"), std::string::npos) << utm.Reason;
+}
+
+// Systems are kept by what the file defines and shows, never by the name:
+// one name names another file in each folder, and a file may change.
+TEST_F(RefSystemTest, OneNameInTwoFoldersGivesTheSystemOfEachFile) {
+  const std::string tm = RefText("Transverse Mercator", "ED50", "-87 -98 -121", "6378388",
+                                 "6356911.946", Origin("9", "0", "500000", "0", "0.9996", "m"));
+  const std::string other = RefText("Transverse Mercator", "ED50", "-87 -98 -121", "6378388",
+                                    "6356911.946", Origin("15", "0", "500000", "0", "0.9996", "m"));
+  const TTempDir second;
+  WriteFile(dir_ / "mygrid.ref", tm);
+  WriteFile(second / "mygrid.ref", other);
+  const TCrsResolution first = Resolve("mygrid");
+  const TCrsResolution again = Resolve("mygrid");
+  const TCrsResolution beside = ResolveReferenceSystem("mygrid", second.Path().string());
+  ASSERT_TRUE(first.System && again.System && beside.System);
+  EXPECT_EQ(again.System->Prj, first.System->Prj);
+  EXPECT_NE(beside.System->Prj, first.System->Prj);
+  EXPECT_NE(ProjStringOfAux(beside.System->AuxXml).find("+zone=33"), std::string::npos)
+      << ProjStringOfAux(beside.System->AuxXml);
+
+  // The same definition under another title shows that title.
+  std::string retitled = tm;
+  retitled.replace(retitled.find("a test system"), 13, "another title");
+  WriteFile(dir_ / "mygrid.ref", retitled);
+  const TCrsResolution renamed = Resolve("mygrid");
+  ASSERT_TRUE(renamed.System);
+  EXPECT_EQ(renamed.System->Name, "another title");
+  EXPECT_EQ(first.System->Name, "a test system");
+}
+
+// Several threads at once, as the window's worker beside another: each
+// resolution borrows its own PROJ context (run under ThreadSanitizer too).
+TEST_F(RefSystemTest, ResolvesFromSeveralThreadsAtOnce) {
+  WriteFile(dir_ / "mygrid.ref",
+            RefText("Transverse Mercator", "ED50", "-87 -98 -121", "6378388", "6356911.946",
+                    Origin("21", "0", "500000", "0", "0.9996", "m")));
+  const std::string folder = dir_.Path().string();
+  const char* names[] = {"utm-30n", "spc83tx1", "mygrid", "latlong", "utm-12s", "nosuch"};
+  std::vector<std::thread> threads;
+  std::vector<std::string> found(8 * std::size(names));
+  for (std::size_t t = 0; t < 8; ++t) {
+    threads.emplace_back([&, t] {
+      for (std::size_t i = 0; i < std::size(names); ++i) {
+        const std::size_t n = (i + t) % std::size(names);
+        const TCrsResolution resolved = ResolveReferenceSystem(names[n], folder);
+        found[t * std::size(names) + n] = resolved.System ? resolved.System->Name : "";
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  for (std::size_t t = 0; t < 8; ++t) {
+    EXPECT_EQ(found[t * std::size(names) + 0], "WGS 84 / UTM zone 30N");
+    EXPECT_EQ(found[t * std::size(names) + 1], "NAD83 / Texas North");
+    EXPECT_EQ(found[t * std::size(names) + 2], "a test system");
+    EXPECT_EQ(found[t * std::size(names) + 5], "");
+  }
 }
 
 }  // namespace

@@ -8,12 +8,21 @@
 #include <string>
 #include <utility>
 
+#include "crs/in_process_systems.h"
+#include "crs/system_resolver.h"
 #include "engine/base/conversion_job.h"
 #include "test_support.h"
 
 namespace corvamap::testing {
 
 namespace {
+
+// The window's tests resolve coordinate systems as the window does, in
+// process, from before their first window.
+const bool kSystemsInProcess = [] {
+  UseSystems(InProcessSystems());
+  return true;
+}();
 
 QByteArray DocText(const QString& title, int columns, int rows, const QString& low,
                    const QString& high, const QString& dataType) {

@@ -90,6 +90,8 @@ class TestConvert : public QObject {
   Q_OBJECT
 
  private slots:
+  // As the program's main does: the window resolves systems in-process.
+
   void convert_data() {
     QTest::addColumn<int>("factor");
     QTest::addColumn<QString>("low");  // null: as read from the doc file

@@ -22,7 +22,7 @@ enum TCrsModuleStatus : int {
   CrsModuleFailed = 2,    // e.g. out of memory: Reason is the message
 };
 
-// ResolveReferenceSystem and ResolveCrsSpec of crs/coordinate_system.h.
+// ReferenceSystem and CrsSpec of InProcessSystems() (crs/in_process_systems.h).
 __attribute__((visibility("default"))) int corvamap_crs_resolve_reference(
     const char* refSystem, const char* imageFolder, TCrsModuleResult* result) noexcept;
 __attribute__((visibility("default"))) int corvamap_crs_resolve_spec(

@@ -1,4 +1,4 @@
-#include "crs/module_location.h"
+#include "crs/module/module_location.h"
 
 #include <unistd.h>
 

@@ -2,12 +2,13 @@
 
 #include <string>
 
-#include "crs/crs_module_abi.h"
+#include "crs/module/crs_module_abi.h"
 
 namespace corvamap {
 
 // The entries of the coordinate system module, or why it could not be
-// loaded (Failure, with the entries null).
+// loaded (Failure, with the entries null): one line naming the module and
+// the places it was looked for, as a broken installation.
 struct TCrsModule {
   TResolveReferenceEntry ResolveReference = nullptr;
   TResolveSpecEntry ResolveSpec = nullptr;

@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "crs/coordinate_system.h"
-#include "crs/crs_module_abi.h"
+#include "crs/in_process_systems.h"
+#include "crs/module/crs_module_abi.h"
 
 namespace corvamap {
 
@@ -41,7 +41,8 @@ int WithReason(int status, const char* reason, TCrsModuleResult* result) {
 int corvamap_crs_resolve_reference(const char* refSystem, const char* imageFolder,
                                    TCrsModuleResult* result) noexcept {
   try {
-    return corvamap::Resolved(corvamap::ResolveReferenceSystem(refSystem, imageFolder), result);
+    return corvamap::Resolved(corvamap::InProcessSystems().ReferenceSystem(refSystem, imageFolder),
+                              result);
   } catch (const std::exception& error) {
     return corvamap::WithReason(CrsModuleFailed, error.what(), result);
   } catch (...) {
@@ -51,7 +52,7 @@ int corvamap_crs_resolve_reference(const char* refSystem, const char* imageFolde
 
 int corvamap_crs_resolve_spec(const char* spec, TCrsModuleResult* result) noexcept {
   try {
-    return corvamap::Resolved(corvamap::ResolveCrsSpec(spec), result);
+    return corvamap::Resolved(corvamap::InProcessSystems().CrsSpec(spec), result);
   } catch (const std::invalid_argument& error) {
     return corvamap::WithReason(CrsModuleRefused, error.what(), result);
   } catch (const std::exception& error) {

@@ -1,0 +1,102 @@
+#include "crs/in_process_systems.h"
+
+#include <stdexcept>
+#include <string_view>
+
+#include "crs/builtin_systems.h"
+#include "crs/proj_contexts.h"
+#include "crs/proj_handles.h"
+#include "crs/ref_system.h"
+#include "crs/system_cache.h"
+#include "crs/system_files.h"
+#include "crs/system_words.h"
+#include "engine/reading/label_line.h"
+#include "engine/reading/lower_case.h"
+
+namespace corvamap {
+
+namespace {
+
+TCrsResolution SystemOfEpsgCode(int code) {
+  const std::string name = "EPSG:" + std::to_string(code);
+  return CachedSystem("epsg\n" + name, [&]() -> TCrsResolution {
+    const TLentContext context;
+    const TPj crs(proj_create(context.get(), name.c_str()));
+    if (!crs) return {std::nullopt, "PROJ's database has no " + name};
+    return {DescribeSystem(context.get(), crs.get()), {}};
+  });
+}
+
+// PROJ reads "+proj=utm +zone=30" as a conversion unless told it is a system.
+std::string AsSystemDefinition(std::string_view spec) {
+  std::string definition(Trimmed(spec));
+  if (!definition.empty() && definition.front() == '+' &&
+      definition.find("+type=crs") == std::string::npos) {
+    definition += " +type=crs";
+  }
+  return definition;
+}
+
+// The system of a --crs text, or none with the whole message refusing it.
+TCrsResolution SystemOfSpec(const std::string& spec) {
+  const std::string definition = AsSystemDefinition(spec);
+  const std::string refused = "--crs " + OneLine(spec) + ": ";
+  return CachedSystem("spec\n" + std::string(Trimmed(spec)), [&]() -> TCrsResolution {
+    const TLentContext context;
+    const TPj crs(proj_create(context.get(), definition.c_str()));
+    if (!crs || !proj_is_crs(crs.get())) {
+      const std::string reason = OneLine(context.LastError());
+      return {std::nullopt, refused + "not a coordinate system that PROJ understands" +
+                                (reason.empty() ? "" : " (" + reason + ")")};
+    }
+    try {
+      return DescribedAsEpsg(context.get(), crs.get());
+    } catch (const std::runtime_error& error) {
+      return {std::nullopt, refused + error.what()};
+    }
+  });
+}
+
+class TInProcessSystems final : public TSystemResolver {
+ public:
+  TCrsResolution ReferenceSystem(const std::string& refSystem,
+                                 const std::string& imageFolder) const override {
+    return ResolveReferenceSystem(refSystem, imageFolder);
+  }
+
+  TCrsResolution CrsSpec(const std::string& spec) const override {
+    TCrsResolution resolution = SystemOfSpec(spec);
+    if (!resolution.System) throw std::invalid_argument(resolution.Reason);
+    return resolution;
+  }
+};
+
+}  // namespace
+
+const TSystemResolver& InProcessSystems() {
+  // Never destroyed: the window may resolve on a worker thread at exit.
+  static const TSystemResolver* const systems = new TInProcessSystems;
+  return *systems;
+}
+
+TCrsResolution ResolveReferenceSystem(const std::string& refSystem,
+                                      const std::string& imageFolder) {
+  const std::string name(Trimmed(refSystem));
+  const TBuiltinSystem builtin = BuiltinSystem(LowerCase(name));
+  try {
+    switch (builtin.Kind) {
+      case TBuiltinSystem::Plane:
+        return {};
+      case TBuiltinSystem::Epsg:
+        return SystemOfEpsgCode(builtin.Code);
+      case TBuiltinSystem::Invalid:
+      case TBuiltinSystem::NotBuiltin:
+        return SystemOfParameterFile(name, imageFolder, builtin.Reason);
+    }
+  } catch (const std::runtime_error& error) {
+    return {std::nullopt, error.what()};
+  }
+  return {};
+}
+
+}  // namespace corvamap

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "crs/coordinate_system.h"
+
+namespace corvamap {
+
+// The two faces of the resolving of coordinate systems: InProcessSystems()
+// (crs/in_process_systems.h, PROJ linked in; the window and the tests) and
+// ModuleSystems() (crs/module/module_systems.h, the module the command line
+// opens when a system is named). A program chooses its face with
+// UseSystems; HeaderSystem, AttachHeaderSystem and ResolveCrsSpec resolve
+// through it.
+class TSystemResolver {
+ public:
+  TSystemResolver() = default;
+  TSystemResolver(const TSystemResolver&) = delete;
+  TSystemResolver& operator=(const TSystemResolver&) = delete;
+  virtual ~TSystemResolver() = default;
+
+  // The system an image header's `ref. system` names (ResolveReferenceSystem
+  // of crs/in_process_systems.h).
+  virtual TCrsResolution ReferenceSystem(const std::string& refSystem,
+                                         const std::string& imageFolder) const = 0;
+
+  // --crs SPEC other than "none" (ResolveCrsSpec of crs/coordinate_system.h):
+  // throws std::invalid_argument with a one-line message when PROJ does not
+  // accept it.
+  virtual TCrsResolution CrsSpec(const std::string& spec) const = 0;
+};
+
+// A part of the program is missing or cannot be loaded: not the user's
+// input but a broken installation. The message is one line.
+class EBrokenInstallation : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The face of this program, chosen once in main before any system is
+// resolved (before threads start). `systems` lives as long as the process.
+void UseSystems(const TSystemResolver& systems);
+
+// The face chosen; throws std::logic_error when none was.
+const TSystemResolver& ProgramSystems();
+
+}  // namespace corvamap
