@@ -11,7 +11,7 @@
 #include "shell/dialog_message_box.h"
 #include "shell/help.h"
 #include "shell/main_form.h"
-#include "shell/pictures.h"
+#include "shell/widgets/pictures.h"
 #include "shell/window_system.h"
 
 namespace {

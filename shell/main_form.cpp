@@ -24,7 +24,6 @@
 #include "engine/front/image_steps.h"
 #include "engine/front/run_choices.h"
 #include "engine/numbers/locale_float.h"
-#include "shell/auto_size_label.h"
 #include "shell/conversion_runner.h"
 #include "shell/dropped_images.h"
 #include "shell/help.h"
@@ -33,7 +32,8 @@
 #include "shell/path_text.h"
 #include "shell/screen_keeper.h"
 #include "shell/set_conversion.h"
-#include "shell/spin_edit.h"
+#include "shell/widgets/auto_size_label.h"
+#include "shell/widgets/spin_edit.h"
 
 namespace corvamap {
 
