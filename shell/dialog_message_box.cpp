@@ -8,7 +8,7 @@
 #include <QString>
 
 #include "shell/focus_keeper.h"
-#include "shell/screen_fit.h"
+#include "shell/screen/screen_fit.h"
 
 namespace corvamap {
 

@@ -8,7 +8,7 @@
 #include "engine/base/replaceable_hook.h"
 #include "shell/focus_keeper.h"
 #include "shell/last_folder.h"
-#include "shell/screen_keeper.h"
+#include "shell/screen/screen_keeper.h"
 
 namespace corvamap {
 

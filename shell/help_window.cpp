@@ -5,8 +5,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "shell/screen_fit.h"
-#include "shell/screen_keeper.h"
+#include "shell/screen/screen_fit.h"
+#include "shell/screen/screen_keeper.h"
 
 namespace corvamap {
 

@@ -11,8 +11,8 @@
 #include "shell/dialog_message_box.h"
 #include "shell/help.h"
 #include "shell/main_form.h"
+#include "shell/screen/window_system.h"
 #include "shell/widgets/pictures.h"
-#include "shell/window_system.h"
 
 namespace {
 

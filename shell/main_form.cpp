@@ -30,7 +30,7 @@
 #include "shell/last_folder.h"
 #include "shell/main_form_places.h"
 #include "shell/path_text.h"
-#include "shell/screen_keeper.h"
+#include "shell/screen/screen_keeper.h"
 #include "shell/set_conversion.h"
 #include "shell/widgets/auto_size_label.h"
 #include "shell/widgets/spin_edit.h"
