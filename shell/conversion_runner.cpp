@@ -15,7 +15,7 @@
 #include "engine/base/cancel.h"
 #include "engine/base/message_box.h"
 #include "engine/base/progress.h"
-#include "shell/focus_keeper.h"
+#include "shell/dialogs/focus_keeper.h"
 #include "shell/input_blocker.h"
 #include "shell/progress_dialog.h"
 #include "shell/thread_hand_off.h"

@@ -1,4 +1,4 @@
-#include "shell/help_window.h"
+#include "shell/dialogs/help_window.h"
 
 #include <QScrollBar>
 #include <QTextBrowser>
