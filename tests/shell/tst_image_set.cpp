@@ -15,7 +15,7 @@
 
 #include "held_conversion.h"
 #include "shell/main_form.h"
-#include "shell/progress_dialog.h"
+#include "shell/worker/progress_dialog.h"
 #include "shell_fixture.h"
 
 using corvamap::TForm1;

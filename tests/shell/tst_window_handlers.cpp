@@ -12,7 +12,7 @@
 
 #include "engine/base/conversion_job.h"
 #include "shell/main_form.h"
-#include "shell/path_text.h"
+#include "shell/worker/path_text.h"
 #include "shell_fixture.h"
 #include "test_support.h"
 
