@@ -10,9 +10,9 @@
 #include "shell/dialogs/auto_close.h"
 #include "shell/dialogs/dialog_message_box.h"
 #include "shell/dialogs/help.h"
-#include "shell/main_form.h"
 #include "shell/screen/window_system.h"
 #include "shell/widgets/pictures.h"
+#include "shell/window/main_form.h"
 
 namespace {
 

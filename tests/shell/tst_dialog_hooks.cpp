@@ -14,7 +14,7 @@
 
 #include "shell/dialogs/dialog_message_box.h"
 #include "shell/dialogs/file_dialog.h"
-#include "shell/main_form.h"
+#include "shell/window/main_form.h"
 #include "shell_fixture.h"
 
 using corvamap::TBoxIcon;

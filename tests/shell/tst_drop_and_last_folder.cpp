@@ -12,7 +12,7 @@
 #include <QUrl>
 
 #include "shell/dialogs/file_dialog.h"
-#include "shell/main_form.h"
+#include "shell/window/main_form.h"
 #include "shell_fixture.h"
 #include "test_support.h"
 

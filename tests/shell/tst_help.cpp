@@ -9,7 +9,7 @@
 
 #include "shell/dialogs/help.h"
 #include "shell/dialogs/help_window.h"
-#include "shell/main_form.h"
+#include "shell/window/main_form.h"
 #include "shell_fixture.h"
 
 using corvamap::HelpFile;

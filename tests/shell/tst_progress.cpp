@@ -20,7 +20,7 @@
 #include "engine/base/errors.h"
 #include "engine/base/message_box.h"
 #include "held_conversion.h"
-#include "shell/main_form.h"
+#include "shell/window/main_form.h"
 #include "shell/worker/conversion_runner.h"
 #include "shell/worker/progress_dialog.h"
 #include "shell_fixture.h"

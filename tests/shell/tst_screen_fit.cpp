@@ -9,8 +9,8 @@
 
 #include "shell/dialogs/file_dialog.h"
 #include "shell/dialogs/help_window.h"
-#include "shell/main_form.h"
-#include "shell/main_form_places.h"
+#include "shell/window/main_form.h"
+#include "shell/window/main_form_places.h"
 #include "shell_fixture.h"
 
 using corvamap::TForm1;

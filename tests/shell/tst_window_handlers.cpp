@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "engine/base/conversion_job.h"
-#include "shell/main_form.h"
+#include "shell/window/main_form.h"
 #include "shell/worker/path_text.h"
 #include "shell_fixture.h"
 #include "test_support.h"

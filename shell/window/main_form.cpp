@@ -1,4 +1,4 @@
-#include "shell/main_form.h"
+#include "shell/window/main_form.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -27,10 +27,10 @@
 #include "shell/dialogs/dropped_images.h"
 #include "shell/dialogs/help.h"
 #include "shell/dialogs/last_folder.h"
-#include "shell/main_form_places.h"
 #include "shell/screen/screen_keeper.h"
 #include "shell/widgets/auto_size_label.h"
 #include "shell/widgets/spin_edit.h"
+#include "shell/window/main_form_places.h"
 #include "shell/worker/conversion_runner.h"
 #include "shell/worker/path_text.h"
 #include "shell/worker/set_conversion.h"
