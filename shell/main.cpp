@@ -8,12 +8,12 @@
 #include "engine/base/message_box.h"
 #include "engine/front/program_main.h"
 #include "engine/numbers/locale_float.h"
-#include "shell/auto_close.h"
-#include "shell/dialog_message_box.h"
-#include "shell/help.h"
-#include "shell/main_form.h"
-#include "shell/pictures.h"
-#include "shell/window_system.h"
+#include "shell/dialogs/auto_close.h"
+#include "shell/dialogs/dialog_message_box.h"
+#include "shell/dialogs/help.h"
+#include "shell/screen/window_system.h"
+#include "shell/widgets/pictures.h"
+#include "shell/window/main_form.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "engine/base/cancel.h"
-#include "shell/progress_dialog.h"
+#include "shell/worker/progress_dialog.h"
 
 namespace corvamap::testing {
 

@@ -10,7 +10,7 @@
 
 #include "box_recorder.h"
 #include "engine/base/message_box.h"
-#include "shell/file_dialog.h"
+#include "shell/dialogs/file_dialog.h"
 
 class QWidget;
 

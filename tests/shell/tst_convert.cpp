@@ -12,7 +12,7 @@
 
 #include "engine/base/conversion_job.h"
 #include "engine/numbers/locale_float.h"
-#include "shell/main_form.h"
+#include "shell/window/main_form.h"
 #include "shell_fixture.h"
 #include "test_support.h"
 

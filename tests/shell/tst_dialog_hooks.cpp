@@ -12,9 +12,9 @@
 #include <QTimer>
 #include <functional>
 
-#include "shell/dialog_message_box.h"
-#include "shell/file_dialog.h"
-#include "shell/main_form.h"
+#include "shell/dialogs/dialog_message_box.h"
+#include "shell/dialogs/file_dialog.h"
+#include "shell/window/main_form.h"
 #include "shell_fixture.h"
 
 using corvamap::TBoxIcon;

@@ -11,8 +11,8 @@
 #include <QTest>
 #include <QUrl>
 
-#include "shell/file_dialog.h"
-#include "shell/main_form.h"
+#include "shell/dialogs/file_dialog.h"
+#include "shell/window/main_form.h"
 #include "shell_fixture.h"
 #include "test_support.h"
 

@@ -7,9 +7,9 @@
 #include <QTextBrowser>
 #include <QTimer>
 
-#include "shell/help.h"
-#include "shell/help_window.h"
-#include "shell/main_form.h"
+#include "shell/dialogs/help.h"
+#include "shell/dialogs/help_window.h"
+#include "shell/window/main_form.h"
 #include "shell_fixture.h"
 
 using corvamap::HelpFile;

@@ -14,8 +14,8 @@
 #include <QUrl>
 
 #include "held_conversion.h"
-#include "shell/main_form.h"
-#include "shell/progress_dialog.h"
+#include "shell/window/main_form.h"
+#include "shell/worker/progress_dialog.h"
 #include "shell_fixture.h"
 
 using corvamap::TForm1;

@@ -20,9 +20,9 @@
 #include "engine/base/errors.h"
 #include "engine/base/message_box.h"
 #include "held_conversion.h"
-#include "shell/conversion_runner.h"
-#include "shell/main_form.h"
-#include "shell/progress_dialog.h"
+#include "shell/window/main_form.h"
+#include "shell/worker/conversion_runner.h"
+#include "shell/worker/progress_dialog.h"
 #include "shell_fixture.h"
 
 using corvamap::TForm1;

@@ -7,10 +7,10 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "shell/file_dialog.h"
-#include "shell/help_window.h"
-#include "shell/main_form.h"
-#include "shell/main_form_places.h"
+#include "shell/dialogs/file_dialog.h"
+#include "shell/dialogs/help_window.h"
+#include "shell/window/main_form.h"
+#include "shell/window/main_form_places.h"
 #include "shell_fixture.h"
 
 using corvamap::TForm1;

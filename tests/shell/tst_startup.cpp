@@ -3,8 +3,8 @@
 #include <QTest>
 
 #include "engine/base/conversion_job.h"
-#include "shell/main_form.h"
-#include "shell/path_text.h"
+#include "shell/window/main_form.h"
+#include "shell/worker/path_text.h"
 #include "shell_fixture.h"
 
 using corvamap::TForm1;

@@ -11,8 +11,8 @@
 #include <utility>
 
 #include "engine/base/conversion_job.h"
-#include "shell/main_form.h"
-#include "shell/path_text.h"
+#include "shell/window/main_form.h"
+#include "shell/worker/path_text.h"
 #include "shell_fixture.h"
 #include "test_support.h"
 

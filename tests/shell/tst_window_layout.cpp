@@ -22,8 +22,8 @@
 #include <string>
 
 #include "controls/real_edit.h"
-#include "shell/main_form.h"
-#include "shell/pictures.h"
+#include "shell/widgets/pictures.h"
+#include "shell/window/main_form.h"
 #include "shell_fixture.h"
 #include "test_support.h"
 

@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "engine/writing/interrupt_cleanup.h"
-#include "shell/main_form.h"
+#include "shell/window/main_form.h"
 #include "shell_fixture.h"
 
 int main(int argc, char** argv) {

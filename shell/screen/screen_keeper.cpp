@@ -1,9 +1,9 @@
-#include "shell/screen_keeper.h"
+#include "shell/screen/screen_keeper.h"
 
 #include <QEvent>
 #include <QWidget>
 
-#include "shell/screen_fit.h"
+#include "shell/screen/screen_fit.h"
 
 namespace corvamap {
 

@@ -1,4 +1,4 @@
-#include "shell/last_folder.h"
+#include "shell/dialogs/last_folder.h"
 
 #include <QFileInfo>
 #include <QSettings>

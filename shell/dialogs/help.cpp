@@ -1,4 +1,4 @@
-#include "shell/help.h"
+#include "shell/dialogs/help.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -7,7 +7,7 @@
 #include <QWidget>
 
 #include "engine/base/message_box.h"
-#include "shell/help_window.h"
+#include "shell/dialogs/help_window.h"
 
 namespace corvamap {
 

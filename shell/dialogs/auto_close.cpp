@@ -1,4 +1,4 @@
-#include "shell/auto_close.h"
+#include "shell/dialogs/auto_close.h"
 
 #include <QApplication>
 #include <QDialog>

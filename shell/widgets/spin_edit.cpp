@@ -1,4 +1,4 @@
-#include "shell/spin_edit.h"
+#include "shell/widgets/spin_edit.h"
 
 #include <QApplication>
 #include <QKeyEvent>

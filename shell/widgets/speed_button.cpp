@@ -1,8 +1,8 @@
-#include "shell/speed_button.h"
+#include "shell/widgets/speed_button.h"
 
 #include <QKeySequence>
 
-#include "shell/focus_cue.h"
+#include "shell/widgets/focus_cue.h"
 
 namespace corvamap {
 

@@ -1,4 +1,4 @@
-#include "shell/set_conversion.h"
+#include "shell/worker/set_conversion.h"
 
 #include <cstddef>
 #include <utility>
@@ -10,8 +10,8 @@
 #include "engine/base/progress.h"
 #include "engine/front/image_set.h"
 #include "engine/front/set_grids.h"
-#include "shell/conversion_runner.h"
-#include "shell/path_text.h"
+#include "shell/worker/conversion_runner.h"
+#include "shell/worker/path_text.h"
 
 namespace corvamap {
 

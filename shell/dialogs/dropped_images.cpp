@@ -1,4 +1,4 @@
-#include "shell/dropped_images.h"
+#include "shell/dialogs/dropped_images.h"
 
 #include <QFileInfo>
 #include <QMimeData>

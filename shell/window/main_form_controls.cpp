@@ -11,13 +11,13 @@
 #include <QToolButton>
 
 #include "controls/real_edit.h"
-#include "shell/auto_size_label.h"
-#include "shell/bit_btn.h"
-#include "shell/main_form.h"
-#include "shell/main_form_places.h"
-#include "shell/pictures.h"
-#include "shell/speed_button.h"
-#include "shell/spin_edit.h"
+#include "shell/widgets/auto_size_label.h"
+#include "shell/widgets/bit_btn.h"
+#include "shell/widgets/pictures.h"
+#include "shell/widgets/speed_button.h"
+#include "shell/widgets/spin_edit.h"
+#include "shell/window/main_form.h"
+#include "shell/window/main_form_places.h"
 
 namespace corvamap {
 

@@ -1,6 +1,6 @@
-#include "shell/bit_btn.h"
+#include "shell/widgets/bit_btn.h"
 
-#include "shell/focus_cue.h"
+#include "shell/widgets/focus_cue.h"
 
 namespace corvamap {
 

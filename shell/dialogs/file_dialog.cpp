@@ -1,4 +1,4 @@
-#include "shell/file_dialog.h"
+#include "shell/dialogs/file_dialog.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "engine/base/replaceable_hook.h"
-#include "shell/focus_keeper.h"
-#include "shell/last_folder.h"
-#include "shell/screen_keeper.h"
+#include "shell/dialogs/focus_keeper.h"
+#include "shell/dialogs/last_folder.h"
+#include "shell/screen/screen_keeper.h"
 
 namespace corvamap {
 

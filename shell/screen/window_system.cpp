@@ -1,4 +1,4 @@
-#include "shell/window_system.h"
+#include "shell/screen/window_system.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "shell/focus_cue.h"
+#include "shell/widgets/focus_cue.h"
 
 #include <QPainter>
 #include <QPen>

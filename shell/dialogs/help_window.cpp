@@ -1,12 +1,12 @@
-#include "shell/help_window.h"
+#include "shell/dialogs/help_window.h"
 
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "shell/screen_fit.h"
-#include "shell/screen_keeper.h"
+#include "shell/screen/screen_fit.h"
+#include "shell/screen/screen_keeper.h"
 
 namespace corvamap {
 

@@ -8,7 +8,7 @@
 #include "engine/base/conversion_job.h"
 #include "engine/base/report_errors.h"
 #include "engine/front/run_choices.h"
-#include "shell/file_dialog.h"
+#include "shell/dialogs/file_dialog.h"
 
 class QDragEnterEvent;
 class QDropEvent;

@@ -1,4 +1,4 @@
-#include "shell/focus_keeper.h"
+#include "shell/dialogs/focus_keeper.h"
 
 #include <QApplication>
 

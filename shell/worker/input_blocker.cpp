@@ -1,4 +1,4 @@
-#include "shell/input_blocker.h"
+#include "shell/worker/input_blocker.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "shell/dialog_message_box.h"
+#include "shell/dialogs/dialog_message_box.h"
 
 #include <QApplication>
 #include <QFont>
@@ -7,8 +7,8 @@
 #include <QSpacerItem>
 #include <QString>
 
-#include "shell/focus_keeper.h"
-#include "shell/screen_fit.h"
+#include "shell/dialogs/focus_keeper.h"
+#include "shell/screen/screen_fit.h"
 
 namespace corvamap {
 

@@ -1,4 +1,4 @@
-#include "shell/progress_dialog.h"
+#include "shell/worker/progress_dialog.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "shell/conversion_runner.h"
+#include "shell/worker/conversion_runner.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -16,10 +16,10 @@
 #include "engine/base/defer.h"
 #include "engine/base/message_box.h"
 #include "engine/base/progress.h"
-#include "shell/focus_keeper.h"
-#include "shell/input_blocker.h"
-#include "shell/progress_dialog.h"
-#include "shell/thread_hand_off.h"
+#include "shell/dialogs/focus_keeper.h"
+#include "shell/worker/input_blocker.h"
+#include "shell/worker/progress_dialog.h"
+#include "shell/worker/thread_hand_off.h"
 
 namespace corvamap {
 

@@ -1,4 +1,4 @@
-#include "shell/main_form.h"
+#include "shell/window/main_form.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -24,16 +24,16 @@
 #include "engine/front/image_steps.h"
 #include "engine/front/run_choices.h"
 #include "engine/numbers/locale_float.h"
-#include "shell/auto_size_label.h"
-#include "shell/conversion_runner.h"
-#include "shell/dropped_images.h"
-#include "shell/help.h"
-#include "shell/last_folder.h"
-#include "shell/main_form_places.h"
-#include "shell/path_text.h"
-#include "shell/screen_keeper.h"
-#include "shell/set_conversion.h"
-#include "shell/spin_edit.h"
+#include "shell/dialogs/dropped_images.h"
+#include "shell/dialogs/help.h"
+#include "shell/dialogs/last_folder.h"
+#include "shell/screen/screen_keeper.h"
+#include "shell/widgets/auto_size_label.h"
+#include "shell/widgets/spin_edit.h"
+#include "shell/window/main_form_places.h"
+#include "shell/worker/conversion_runner.h"
+#include "shell/worker/path_text.h"
+#include "shell/worker/set_conversion.h"
 
 namespace corvamap {
 
