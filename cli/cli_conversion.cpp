@@ -53,7 +53,7 @@ TCliRun ResolveCliRun(const TCliOptions& options, bool imageSet) {
 TImageOutcome ConvertCliImage(const TCliRun& run, const std::vector<std::string>& operands,
                               TSetGrids* setGrids) {
   const TImageSteps steps{[&run](TConversionJob& job) {
-                            AttachSystem(job, run.System ? *run.System : HeaderSystem(job));
+                            AttachSystem(job, run.System ? *run.System : SystemNamedByHeader(job));
                           },
                           setGrids};
   const TImageRequest request{operands[0], {operands.begin() + 1, operands.end()}, {}};

@@ -11,7 +11,7 @@
 
 namespace corvamap {
 
-TCrsResolution HeaderSystem(const TConversionJob& job) {
+TCrsResolution SystemNamedByHeader(const TConversionJob& job) {
   const std::string name = ReadReferenceSystem(job);
   if (NamesPlane(name)) return {};
   TCrsResolution system = ProgramSystems().ReferenceSystem(name, FolderPart(job.InputBase));
@@ -39,8 +39,8 @@ void AttachSystem(TConversionJob& job, const TCrsResolution& system) {
   job.Companions = SystemCompanions(system, job.OutputPath);
 }
 
-void AttachHeaderSystem(TConversionJob& job) {
-  AttachSystem(job, HeaderSystem(job));
+void AttachSystemNamedByHeader(TConversionJob& job) {
+  AttachSystem(job, SystemNamedByHeader(job));
 }
 
 TCrsResolution ResolveCrsSpec(const std::string& spec) {

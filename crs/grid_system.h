@@ -14,7 +14,7 @@ namespace corvamap {
 // was missing, for a warning. A system named, not a plane, is resolved by
 // the program's face (crs/system_resolver.h), which throws
 // EBrokenInstallation when it cannot be loaded.
-TCrsResolution HeaderSystem(const TConversionJob& job);
+TCrsResolution SystemNamedByHeader(const TConversionJob& job);
 
 // The files that carry a resolved system beside the grid at `gridPath`:
 // GDAL's side file and the .prj of the grid's base name; none without one.
@@ -26,7 +26,7 @@ std::vector<TCompanionFile> SystemCompanions(const TCrsResolution& system,
 void AttachSystem(TConversionJob& job, const TCrsResolution& system);
 
 // AttachSystem with the system the job's header names. A broken
-// installation is thrown as by HeaderSystem.
-void AttachHeaderSystem(TConversionJob& job);
+// installation is thrown as by SystemNamedByHeader.
+void AttachSystemNamedByHeader(TConversionJob& job);
 
 }  // namespace corvamap

@@ -11,7 +11,7 @@ namespace corvamap {
 // (crs/in_process_systems.h, PROJ linked in; the window and the tests) and
 // ModuleSystems() (crs/module/module_systems.h, the module the command line
 // opens when a system is named). A program chooses its face with
-// UseSystems; HeaderSystem, AttachHeaderSystem and ResolveCrsSpec resolve
+// UseSystems; SystemNamedByHeader, AttachSystemNamedByHeader and ResolveCrsSpec resolve
 // through it.
 class TSystemResolver {
  public:

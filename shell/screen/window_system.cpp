@@ -28,7 +28,7 @@ int RunWithoutWindowSystem(const std::vector<std::string>& arguments) {
   bool batch = false;
   TConversionJob job;
   const auto run = [&] {
-    batch = RunBatchDispatch(job, arguments, TImageSteps{AttachHeaderSystem});
+    batch = RunBatchDispatch(job, arguments, TImageSteps{AttachSystemNamedByHeader});
   };
   if (!RunReportingErrors(run)) return kExitFailed;
   if (batch) return kExitSuccess;

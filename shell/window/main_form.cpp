@@ -112,7 +112,7 @@ void TForm1::FormCreate(const std::vector<std::string>& arguments) {
   // it was.
   TConversionJob batchJob;
   const auto run = [&] {
-    converted = RunBatchDispatch(batchJob, arguments, TImageSteps{AttachHeaderSystem});
+    converted = RunBatchDispatch(batchJob, arguments, TImageSteps{AttachSystemNamedByHeader});
   };
   if (!RunReportingErrors(run)) {
     batchOutcome_ = TBatchOutcome::Failed;
@@ -173,7 +173,7 @@ void TForm1::ChooseImage(const QString& image) {
   if (!ReadImageHeader(read)) return;  // its type box has been shown
   ConversionJob = read;
   imageReady_ = true;
-  imageSystem_ = HeaderSystem(ConversionJob);
+  imageSystem_ = SystemNamedByHeader(ConversionJob);
   ShowImage();
   ShowOutput();
 }

@@ -74,7 +74,7 @@ std::vector<TImageOutcome> ConvertImageSet(QWidget* window, const QStringList& i
       SetMessageBoxHook(std::move(boxes));
     });
     TSetGrids written;
-    const TImageSteps steps{AttachHeaderSystem, &written};
+    const TImageSteps steps{AttachSystemNamedByHeader, &written};
     outcomes = ConvertEachImage(count, [&](std::size_t current) {
       index = current;
       rename(step(current));
