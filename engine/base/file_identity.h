@@ -10,7 +10,10 @@ struct TFileIdentity {
   unsigned long long Device = 0;
   unsigned long long Inode = 0;
 
-  auto operator<=>(const TFileIdentity&) const = default;
+  bool operator==(const TFileIdentity&) const = default;
+  bool operator<(const TFileIdentity& other) const {
+    return Device != other.Device ? Device < other.Device : Inode < other.Inode;
+  }
 };
 
 // The identity of the file `path` names, links followed; none when it does
