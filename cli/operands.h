@@ -13,12 +13,12 @@ bool ReadsAsNumber(const std::string& operand);
 
 // Three operands of which the second or the third reads as a number: as a
 // set of images they would be refused, so they stay one image and its
-// range, and a MIN or MAX mistyped fails after the header as it always has.
+// range, and a MIN or MAX mistyped fails after the header is read (exit 1).
 bool IsImageWithRange(const std::vector<std::string>& operands);
 
 // Raises TUsageError for no operand, or for an operand that reads as a
 // number among a set of images: almost always a range with a value
-// missing. Without options the usage alone is printed, as it always was.
+// missing. Without options the usage alone is printed, with no message line.
 void CheckOperands(const std::vector<std::string>& operands, bool anyOption);
 
 }  // namespace corvamap

@@ -11,7 +11,7 @@ namespace corvamap {
 // when it exists; else the one file whose extension is that in another
 // case; of several, the one spelled in `nameCase`. When none of several is,
 // raises EConvertError naming two of them. When none exists at all, the
-// exact spelling, so that opening it fails as it always has.
+// exact spelling, so that opening it fails naming the file asked for.
 std::string FindFileAnyCase(const std::string& base, const std::string& extension,
                             TNameCase nameCase);
 
