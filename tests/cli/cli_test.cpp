@@ -28,6 +28,10 @@ using testing::TRdcFile;
 using testing::TTempDir;
 using testing::WriteFile;
 
+constexpr const char* kNoOrdinaryUser =
+    "no ordinary user can run the program here: no setpriv, or the build lies in a folder "
+    "closed to others";
+
 struct TRun {
   int status;
   std::string out;
@@ -126,12 +130,17 @@ class CliTest : public ::testing::Test {
   }
   // The prefix that runs the program as an ordinary user, as root may write
   // anything; the folder is opened to that user. Nothing when no switch can
-  // be made.
+  // be made, or when that user cannot reach the program (a build inside a
+  // folder closed to others).
   std::optional<std::string> AsOrdinaryUser() const {
     if (::chmod(dir_.Path().c_str(), 0777) != 0) return std::nullopt;
     if (::geteuid() != 0) return "";
     if (std::system("command -v setpriv >/dev/null") != 0) return std::nullopt;
-    return "setpriv --reuid=nobody --regid=nogroup --clear-groups";
+    std::string prefix = "setpriv --reuid=nobody --regid=nogroup --clear-groups";
+    if (std::system((prefix + " test -x " + Quoted(CORVAMAP_CLI)).c_str()) != 0) {
+      return std::nullopt;
+    }
+    return prefix;
   }
   std::string Grid(const std::string& name = "dem.grd") const { return ReadFile(dir_ / name); }
 
@@ -399,7 +408,7 @@ TEST_F(CliTest, AReadOnlyGridIsRefusedBeforeTheImageIsRead) {
   WriteFile(dir_ / "dem.grd", "read-only grid");
   ASSERT_EQ(::chmod((dir_ / "dem.grd").c_str(), 0444), 0);
   const std::optional<std::string> asUser = AsOrdinaryUser();
-  if (!asUser) GTEST_SKIP() << "no setpriv";
+  if (!asUser) GTEST_SKIP() << kNoOrdinaryUser;
   const TRun run = Run({"dem"}, *asUser);
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "File access denied.\n");
@@ -408,7 +417,7 @@ TEST_F(CliTest, AReadOnlyGridIsRefusedBeforeTheImageIsRead) {
 
 TEST_F(CliTest, WhenNoThreadCanStartTheGridIsWrittenAllTheSame) {
   const std::optional<std::string> asUser = AsOrdinaryUser();
-  if (!asUser) GTEST_SKIP() << "no setpriv";
+  if (!asUser) GTEST_SKIP() << kNoOrdinaryUser;
   if (std::system("command -v prlimit >/dev/null") != 0) GTEST_SKIP() << "no prlimit";
   std::vector<std::pair<std::string, std::string>> images;  // name, expected grid
   for (const char* name : {"dem-byte", "dem-integer", "dem-real", "dem-ascii"}) {
@@ -504,7 +513,7 @@ TEST_F(CliTest, AGridThatCannotBeReplacedGetsTheFinishedGridOrStaysAsItWas) {
        "File access denied.\n"},
   };
   const std::optional<std::string> asUser = AsOrdinaryUser();
-  if (!asUser) GTEST_SKIP() << "no setpriv";
+  if (!asUser) GTEST_SKIP() << kNoOrdinaryUser;
   if (std::system("command -v prlimit >/dev/null") != 0) GTEST_SKIP() << "no prlimit";
   const std::string expected = SmallGrid();
   // Longer than the new grid: its tail must go.
