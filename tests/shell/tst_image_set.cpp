@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QUrl>
+#include <functional>
 
 #include "held_conversion.h"
 #include "shell/window/main_form.h"
@@ -195,12 +196,19 @@ class TestImageSet : public QObject {
     const THeldConversion held(0.34);  // in the second image
     QString name;
     int bar = -1;
-    WhenProgressDialogShows([&](TProgressDialog* dialog) {
-      name = dialog->findChild<QLabel*>(QStringLiteral("ImageName"))->text();
+    // On a slow machine the dialog shows during the first image: the cancel
+    // waits for the bar to reach the second.
+    std::function<void(TProgressDialog*)> cancelInSecond = [&](TProgressDialog* dialog) {
       bar = dialog->findChild<QProgressBar*>(QStringLiteral("ProgressBar"))->value();
+      if (bar <= 333) {
+        WhenProgressDialogShows(cancelInSecond);
+        return;
+      }
+      name = dialog->findChild<QLabel*>(QStringLiteral("ImageName"))->text();
       QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("CancelButton")),
                         Qt::LeftButton);
-    });
+    };
+    WhenProgressDialogShows(cancelInSecond);
     Click(form, "BitBtn1");
     QCOMPARE(name, QStringLiteral("2 of 3: b.img"));
     QVERIFY2(bar > 333 && bar <= 667, qPrintable(QString::number(bar)));
