@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,10 +11,27 @@
 
 namespace corvamap {
 
+namespace {
+
+// Whether a link in a sticky folder (as /tmp) could be removed by this
+// process, which it must be at the end; one that could not is never made.
+bool MayRemoveLinkOf(int folder, const std::string& name) {
+  struct stat folderInfo {};
+  struct stat fileInfo {};
+  if (::fstat(folder, &folderInfo) != 0 || (folderInfo.st_mode & S_ISVTX) == 0) return true;
+  if (::fstatat(folder, name.c_str(), &fileInfo, AT_SYMLINK_NOFOLLOW) != 0) return true;
+  const uid_t user = ::geteuid();
+  return user == 0 || user == folderInfo.st_uid || user == fileInfo.st_uid;
+}
+
+}  // namespace
+
 bool TKeptOldFile::Keep(const std::string& folder, const std::string& name) {
   if (!OpenFolder(folder, name)) return false;
-  if (SetAside(true)) return true;
-  return errno == ENOENT || SetAside(false);
+  if (MayRemoveLinkOf(folder_.Get(), name_)) {
+    if (SetAside(true) || errno == ENOENT) return true;
+  }
+  return SetAside(false);
 }
 
 bool TKeptOldFile::MoveAside(const std::string& folder, const std::string& name) {
