@@ -3,6 +3,7 @@
 // none are known without the face, so that they never load PROJ.
 #include "crs/grid_system.h"
 
+#include "crs/system_pair.h"
 #include "crs/system_resolver.h"
 #include "crs/system_words.h"
 #include "engine/base/message_box.h"
@@ -24,12 +25,7 @@ TCrsResolution SystemNamedByHeader(const TConversionJob& job) {
 
 std::vector<TCompanionFile> SystemCompanions(const TCrsResolution& system,
                                              const std::string& gridPath) {
-  if (!system.System) return {};
-  std::vector<TCompanionFile> files{{gridPath + ".aux.xml", system.System->AuxXml}};
-  // A grid named NAME.prj keeps its name: the grid is what was asked for.
-  const std::string prj = ReplaceExtension(gridPath, ".prj");
-  if (prj != gridPath) files.push_back({prj, system.System->Prj});
-  return files;
+  return SystemFilePair(gridPath, system.System ? &*system.System : nullptr);
 }
 
 void AttachSystem(TConversionJob& job, const TCrsResolution& system) {

@@ -16,8 +16,8 @@ namespace corvamap {
 // EBrokenInstallation when it cannot be loaded.
 TCrsResolution SystemNamedByHeader(const TConversionJob& job);
 
-// The files that carry a resolved system beside the grid at `gridPath`:
-// GDAL's side file and the .prj of the grid's base name; none without one.
+// The files that carry a resolved system beside the grid at `gridPath`
+// (SystemFilePair); without one, the old ones of the grid's, to remove.
 std::vector<TCompanionFile> SystemCompanions(const TCrsResolution& system,
                                              const std::string& gridPath);
 

@@ -25,7 +25,7 @@
 #include "engine/writing/companion_files.h"
 #include "engine/writing/grid_header.h"
 #include "engine/writing/grid_writer.h"
-#include "engine/writing/interrupt_cleanup.h"
+#include "engine/writing/joint_commit.h"
 
 namespace corvamap {
 
@@ -158,13 +158,14 @@ void CloseGridFiles(const TConversionJob& job, TGridFiles& files) {
     files.binaryImage.Close();
   }
   CheckInOut();
-  // The grid and its companions are put in place together: a signal waits
-  // for the last of them, and one that cannot be written stops the grid.
-  const TInterruptsHeld held;
-  TCompanionFiles companions(job.OutputToStdout ? std::vector<TCompanionFile>{} : job.Companions);
-  files.grid.Close();
-  CheckInOut();
-  companions.PutInPlace();
+  files.grid.Finish();
+  TAtomicOutputFile& grid = files.grid.Output();
+  // A device or standard output takes no companion files.
+  const TCompanionFiles companions(grid.IsRegularFile() ? job.Companions
+                                                        : std::vector<TCompanionFile>{});
+  std::vector<TPlacedFile*> placed{&grid};
+  for (TPlacedFile* companion : companions.Placed()) placed.push_back(companion);
+  CommitTogether(placed);
 }
 
 void ConvertPackedImage(const TConversionJob& job, TGridFiles& files) {

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/errors.h"
 #include "engine/base/in_out_result.h"
 #include "engine/base/path_rules.h"
 #include "engine/writing/file_copy.h"
@@ -26,6 +27,10 @@ constexpr mode_t kPrivateMode = 0600;
 
 void RecordErrno() {
   SetInOutResult(InOutCodeFromErrno(errno, TFileAccess::Create));
+}
+
+[[noreturn]] void RaiseErrno() {
+  throw EInOutError(InOutCodeFromErrno(errno, TFileAccess::Create));
 }
 
 // The file that a path names once its symbolic links are followed, whether
@@ -103,8 +108,9 @@ void TAtomicOutputFile::CreateOnStandardOutput() {
 }
 
 bool TAtomicOutputFile::OpenTemporary(const std::string& path, mode_t mode) {
+  folder_ = FolderPart(path);
   name_ = FileNamePart(path);
-  return temporary_.Open(FolderPart(path), mode);
+  return temporary_.Open(folder_, mode);
 }
 
 // Beside the target unless its folder has refused one already, else in the
@@ -120,17 +126,20 @@ bool TAtomicOutputFile::OpenCopySource(const std::string& folder, bool besideFir
   return false;
 }
 
-void TAtomicOutputFile::Commit() {
+void TAtomicOutputFile::PutInPlace() {
+  if (!temporary_.IsOpen() || copyInto_) return;
+  if (!old_.Keep(folder_, name_)) RaiseErrno();
+  if (!temporary_.PutInPlace(name_)) {
+    const int error = errno;
+    old_.Restore();
+    errno = error;
+    RaiseErrno();
+  }
+}
+
+void TAtomicOutputFile::CopyIn() {
   if (copyInto_) return CopyIntoTarget();
-  if (temporary_.IsOpen()) {
-    if (!temporary_.PutInPlace(name_)) RecordErrno();
-    return;
-  }
-  if (!target_.IsOpen()) {
-    SetInOutResult(kFileNotOpen);
-    return;
-  }
-  if (target_.Close() != 0) RecordErrno();
+  if (target_.IsOpen() && target_.Close() != 0) RaiseErrno();
 }
 
 // The old grid changes only now, from the finished one; interrupts wait for
@@ -144,9 +153,9 @@ void TAtomicOutputFile::CopyIntoTarget() {
   if (!copied) {
     target_.Close();
     errno = error;
-    return RecordErrno();
+    RaiseErrno();
   }
-  if (target_.Close() != 0) RecordErrno();
+  if (target_.Close() != 0) RaiseErrno();
 }
 
 }  // namespace corvamap

@@ -5,23 +5,26 @@
 #include <string>
 
 #include "engine/base/file_descriptor.h"
+#include "engine/writing/kept_old_file.h"
+#include "engine/writing/placed_file.h"
 #include "engine/writing/temporary_file.h"
 
 namespace corvamap {
 
 // An output file that appears complete or not at all. A regular file is
 // written to a temporary file in the same folder and renamed over the
-// target on Commit; an existing file keeps its permissions. Destroyed
-// without Commit, the temporary file is removed and the target stays as it
+// target when put in place (TPlacedFile, through CommitTogether), the old
+// file kept until the commit ends; an existing file keeps its permissions.
+// Destroyed before that, the temporary file is removed and the target stays as it
 // was. A symbolic link is written through, even one whose target does not
 // exist yet. An existing grid with other hard links, which a replacement
 // would cut off, or in a folder where no temporary file may be made, is
 // written to a temporary file beside it (else in $TMPDIR, or /tmp) and
-// copied into it on Commit, with the interrupts held: only a failure of the
+// copied into it at the end of the commit, with the interrupts held: only a failure of the
 // copy itself (an I/O error, a disk that fills up where no room could be
 // reserved, SIGKILL) leaves it partly overwritten. Written in place, without
 // those promises, is a target that is not a regular file (a device, a pipe).
-class TAtomicOutputFile {
+class TAtomicOutputFile final : public TPlacedFile {
  public:
   // Checks that the target may be written and opens the file to write.
   // Records the mapped I/O code on failure.
@@ -32,8 +35,14 @@ class TAtomicOutputFile {
   bool IsOpen() const { return temporary_.IsOpen() || target_.IsOpen(); }
   int Descriptor() const { return temporary_.IsOpen() ? temporary_.Descriptor() : target_.Get(); }
 
-  // Closes the file and puts it in place. Records the I/O code on failure.
-  void Commit();
+  // A regular file, not a device, a pipe or standard output.
+  bool IsRegularFile() const { return temporary_.IsOpen() || copyInto_; }
+
+  void PutInPlace() override;
+  void TakeBack() override { old_.Restore(); }
+  // Also closes a file written in place.
+  void CopyIn() override;
+  void Finish() override { old_.Drop(); }
 
  private:
   void CreateOver(const std::string& path, const struct stat& existing);
@@ -42,7 +51,9 @@ class TAtomicOutputFile {
   void CopyIntoTarget();
 
   TTemporaryFile temporary_;
-  std::string name_;        // the target's name in the temporary file's folder
+  std::string folder_;  // the temporary file's, when renamed over the target
+  std::string name_;    // the target's name in that folder
+  TKeptOldFile old_;
   TFileDescriptor target_;  // the target itself, when written or copied into
   bool copyInto_ = false;   // temporary_ is copied into target_ on Commit
 };

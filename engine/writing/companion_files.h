@@ -1,35 +1,34 @@
 #pragma once
 
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "engine/base/companion_file.h"
-#include "engine/writing/temporary_file.h"
+#include "engine/writing/placed_file.h"
 
 namespace corvamap {
 
-// The files that belong to a grid, put in place only with it. Each is
-// written whole into a temporary file in its folder first, so that a full
-// disk or a folder that refuses new files stops the conversion before the
-// grid is put in place; PutInPlace then renames each over its path, which
-// in the same folder does not fail for want of room. Destroyed before
-// that, the temporary files are removed and files of those names stay as
-// they were.
+// The files that belong to a grid, made ready before anything is put in
+// place and then committed with the grid (CommitTogether). Each with
+// contents is written whole first, as a grid of its name would be (a
+// temporary file in its folder; a read-only file refused, links followed,
+// one with other hard links copied into at the end), so that a full disk, a
+// name too long or a folder in the way stops the conversion before any
+// file changes. One of the grid's that it no longer has is removed with the
+// commit. A file of a companion's name that is another's is left as it is,
+// with a warning when the grid's would have replaced it.
 class TCompanionFiles {
  public:
-  // Raises EInOutError with the mapped code when one cannot be written.
+  // Raises EInOutError when one cannot be written or removed.
   explicit TCompanionFiles(const std::vector<TCompanionFile>& files);
 
-  // Raises EInOutError when one cannot be renamed; those before it stay.
-  void PutInPlace();
+  // In the order of the job's companions.
+  std::vector<TPlacedFile*> Placed() const;
 
  private:
-  struct TWritten {
-    std::unique_ptr<TTemporaryFile> file;
-    std::string name;  // in the temporary file's folder
-  };
-  std::vector<TWritten> written_;
+  void Prepare(const TCompanionFile& companion);
+
+  std::vector<std::unique_ptr<TPlacedFile>> placed_;
 };
 
 }  // namespace corvamap

@@ -40,13 +40,9 @@ void TGridWriter::WriteAll(const char* data, std::size_t length) {
   }
 }
 
-void TGridWriter::Close() {
-  if (!file_.IsOpen()) {
-    SetInOutResult(kFileNotOpen);
-    return;
-  }
+void TGridWriter::Finish() {
+  if (!file_.IsOpen()) throw EInOutError(kFileNotOpen);
   Flush();
-  file_.Commit();
 }
 
 }  // namespace corvamap

@@ -34,8 +34,10 @@ class TGridWriter {
   // Writes what is buffered, then `data`.
   void Write(const char* data, std::size_t length);
 
-  // Writes out the buffer and puts the file in place; records the I/O code.
-  void Close();
+  // Writes out the buffer; raises EInOutError when the file is not open.
+  // The file is then put in place through Output().
+  void Finish();
+  TAtomicOutputFile& Output() { return file_; }
 
  private:
   void Flush();

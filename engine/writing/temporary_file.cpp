@@ -1,37 +1,17 @@
 #include "engine/writing/temporary_file.h"
 
 #include <fcntl.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
-#include <cstdint>
 
+#include "engine/writing/hidden_name.h"
 #include "engine/writing/interrupt_cleanup.h"
 
 namespace corvamap {
 
 namespace {
-
-constexpr int kNameTries = 100;
-
-// ".corvamap-" and six letters or digits; a clash is met by the next try.
-std::string ShortName() {
-  static constexpr char kLetters[] =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-  std::uint64_t bits = 0;
-  if (::getrandom(&bits, sizeof bits, GRND_NONBLOCK) != sizeof bits) {
-    bits = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
-           static_cast<std::uint64_t>(::getpid());
-  }
-  std::string name = ".corvamap-";
-  for (int i = 0; i < 6; ++i, bits /= sizeof kLetters - 1) {
-    name += kLetters[bits % (sizeof kLetters - 1)];
-  }
-  return name;
-}
 
 // The name through which an unnamed file can be linked into its folder.
 std::string ProcName(int fd) {
@@ -66,8 +46,8 @@ bool TTemporaryFile::OpenUnnamed(mode_t mode) {
 }
 
 bool TTemporaryFile::OpenNamed(mode_t mode) {
-  for (int i = 0; i < kNameTries; ++i) {
-    const std::string name = ShortName();
+  for (int i = 0; i < kHiddenNameTries; ++i) {
+    const std::string name = HiddenName();
     const TInterruptsHeld held;
     file_ = TFileDescriptor(
         ::openat(folder_.Get(), name.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0600));
@@ -85,8 +65,8 @@ bool TTemporaryFile::OpenNamed(mode_t mode) {
 // replaces the target: the name is armed for removal until then.
 bool TTemporaryFile::GiveName() {
   const std::string source = ProcName(file_.Get());
-  for (int i = 0; i < kNameTries; ++i) {
-    const std::string name = ShortName();
+  for (int i = 0; i < kHiddenNameTries; ++i) {
+    const std::string name = HiddenName();
     const TInterruptsHeld held;
     if (::linkat(AT_FDCWD, source.c_str(), folder_.Get(), name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
       name_ = name;

@@ -475,7 +475,8 @@ TEST_F(GridConversionTest, OutputThatCannotBeCreatedFailsBeforeTheImageIsRead) {
 TEST_F(GridConversionTest, CompanionFilesComeAndGoWithTheGrid) {
   Image(Bytes({10, 20, 30, 40, 50, 60}));
   WriteFile(dir_ / "dem.prj", "the user's own");
-  job_.Companions = {{dir_ / "dem.grd.aux.xml", "<PAMDataset/>\n"}, {dir_ / "dem.prj", "PROJ\n"}};
+  job_.Companions = {{dir_ / "dem.grd.aux.xml", "<PAMDataset/>\n", {}},
+                     {dir_ / "dem.prj", "PROJ\n", {}}};
 
   job_.Rows = 3;  // a short image fails once the grid is open
   EXPECT_THROW(ConvertGrid(job_), EInOutError);
@@ -483,7 +484,7 @@ TEST_F(GridConversionTest, CompanionFilesComeAndGoWithTheGrid) {
   EXPECT_EQ(ReadFile(dir_ / "dem.prj"), "the user's own");
 
   job_.Rows = 2;
-  job_.Companions.push_back({dir_ / "no-folder/dem.txt", "x"});
+  job_.Companions.push_back({dir_ / "no-folder/dem.txt", "x", {}});
   EXPECT_THROW(ConvertGrid(job_), EInOutError);
   EXPECT_TRUE(OnlyFilesAre({"dem.img", "dem.prj"}));
 
