@@ -3,7 +3,6 @@
 // (a crash, a sanitizer report, another exception) may happen.
 #include <cstddef>
 #include <cstdint>
-#include <string>
 
 #include "engine/base/conversion_job.h"
 #include "engine/base/errors.h"
@@ -21,14 +20,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   corvamap::fuzzing::RecordedBoxes().clear();
   corvamap::IOResult();
   folder.Write("image.rdc", data, size);
-  const std::string path = folder.Path("image.rdc");
-  // One file for the run: its buffer is allocated once.
-  static corvamap::TTextFile file;
-  file.OpenToRead(path);
-  if (corvamap::IOResult() != 0) corvamap::fuzzing::Fail("cannot open the header");
   corvamap::TConversionJob job;
+  job.InputBase = folder.Path("image");
+  job.Layout = corvamap::ilRdcRst;
   try {
-    corvamap::ReadRdcFile(file, path, job);
+    corvamap::ReadRdcFile(job);
+  } catch (const corvamap::EInOutError& error) {
+    if (error.ErrorCode == corvamap::kFileNotOpenForInput) {
+      corvamap::fuzzing::Fail("cannot open the header");
+    }
   } catch (const corvamap::Exception&) {
   }
   return 0;

@@ -41,6 +41,9 @@ struct TConversionJob {
   bool RangeFromCells = false;       // value range of the non-blank cells
   bool CellCenters = false;          // limits at the outer kept cells' centres
   bool BigEndian = false;            // 16- and 32-bit cells high byte first
+  // The header as read, once: its flag and coordinate system are read from
+  // this, never from the file again.
+  std::string HeaderText;
 
   // Put in place with a grid on disk, such as its coordinate system.
   std::vector<TCompanionFile> Companions;

@@ -2,13 +2,16 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/base/conversion_job.h"
+#include "engine/base/errors.h"
 #include "engine/base/image_files.h"
 #include "engine/base/image_layout.h"
 #include "engine/base/in_out_result.h"
 #include "engine/base/message_box.h"
+#include "engine/reading/header_text.h"
 #include "engine/reading/lower_case.h"
 #include "engine/reading/text_reading.h"
 
@@ -18,6 +21,8 @@ namespace {
 
 // Every value line starts with a label this wide, which is thrown away.
 constexpr std::size_t kLabelWidth = 13;
+// The lines read by position; IDRISI writes at least these.
+constexpr int kDocLines = 16;
 
 constexpr std::array<std::pair<const char*, TDataType>, 3> kDataTypeWords{{
     {"byte", dtByte},
@@ -92,23 +97,40 @@ void SkipLines(TTextFile& doc, int count) {
   }
 }
 
+// Lines as the reader counts them, up to `most`.
+int CountLines(std::string_view text, int most) {
+  TTextFile file;
+  file.OpenText(text);
+  int lines = 0;
+  for (; lines < most && file.Peek() != TTextFile::kEnd; ++lines) SkipLine(file);
+  return lines;
+}
+
+// Read by position, a shorter header would give its missing fields as 0.
+void CheckHasEveryLine(std::string_view text, const std::string& path) {
+  const int lines = CountLines(text, kDocLines);
+  if (lines == kDocLines) return;
+  const std::string where = lines == 0 ? " is empty" : " ends at line " + std::to_string(lines);
+  throw EConvertError("The header " + path + where + ": an IDRISI .doc header has at least " +
+                      std::to_string(kDocLines) + " lines");
+}
+
 }  // namespace
 
 std::string DocFilePath(const TConversionJob& job) {
   return FindFileAnyCase(job.InputBase, HeaderExtension(ilDocImg), job.NameCase);
 }
 
-void OpenDocFile(TTextFile& docFile, const TConversionJob& job) {
-  docFile.OpenToRead(DocFilePath(job));
-  if (IOResult() != 0) ShowError(job.InputBase + " not found");
-}
-
 bool ReadDocFile(TConversionJob& job) {
+  const std::string path = DocFilePath(job);
+  job.HeaderText = ReadHeaderText(path, job.InputBase);
   TTextFile doc;
-  OpenDocFile(doc, job);
+  doc.OpenText(job.HeaderText);
   SkipLines(doc, 1);  // title
+  // The type boxes come first, as they always did, even for a short header.
   const bool dataTypeUnderstood = ReadDataType(doc, job);
   const bool fileTypeUnderstood = ReadFileType(doc, job);
+  CheckHasEveryLine(job.HeaderText, path);
   ReadIntegerLine(doc, job.Columns);
   ReadIntegerLine(doc, job.Rows);
   SkipLines(doc, 3);  // reference system, reference units, unit distance
@@ -119,8 +141,6 @@ bool ReadDocFile(TConversionJob& job) {
   SkipLines(doc, 2);  // position error, resolution
   ReadRealLine(doc, job.ValueMin);
   ReadRealLine(doc, job.ValueMax);
-  doc.Close();
-  CheckInOut();
   return dataTypeUnderstood && fileTypeUnderstood;
 }
 

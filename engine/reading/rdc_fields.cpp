@@ -18,6 +18,12 @@ TRdcFields TRdcFields::Read(TTextFile& file) {
   return fields;
 }
 
+TRdcFields TRdcFields::Read(std::string_view text) {
+  TTextFile file;
+  file.OpenText(text);
+  return Read(file);
+}
+
 const std::string* TRdcFields::Find(TRdcLabel label) const {
   const auto found = values_.find(label);
   return found == values_.end() ? nullptr : &found->second;

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "engine/reading/rdc_labels.h"
 #include "engine/reading/text_file.h"
@@ -15,6 +16,7 @@ class TRdcFields {
  public:
   // Reads every line to the end of text.
   static TRdcFields Read(TTextFile& file);
+  static TRdcFields Read(std::string_view text);
 
   // The value of a label, or null when no line has it.
   const std::string* Find(TRdcLabel label) const;

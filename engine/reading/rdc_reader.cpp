@@ -9,10 +9,10 @@
 
 #include "engine/base/errors.h"
 #include "engine/base/image_files.h"
-#include "engine/base/in_out_result.h"
 #include "engine/base/message_box.h"
 #include "engine/numbers/not_a_number.h"
 #include "engine/reading/doc_reader.h"
+#include "engine/reading/header_text.h"
 #include "engine/reading/lower_case.h"
 #include "engine/reading/number_tokens.h"
 #include "engine/reading/rdc_fields.h"
@@ -165,12 +165,12 @@ std::optional<double> ReadFlag(const THeader& header, bool definitionNeeded) {
 
 }  // namespace
 
-void ReadRdcFile(TTextFile& file, const std::string& path, TConversionJob& job) {
-  const THeader header(TRdcFields::Read(file), path);
-  file.Close();
-  CheckInOut();
-
+void ReadRdcFile(TConversionJob& job) {
+  const std::string path = FindFileAnyCase(job.InputBase, HeaderExtension(ilRdcRst), job.NameCase);
   TConversionJob read = job;
+  read.HeaderText = ReadHeaderText(path, job.InputBase);
+  const THeader header(TRdcFields::Read(read.HeaderText), path);
+
   read.DataType = ReadTypeWord(header, TRdcLabel::DataType, kDataTypes);
   const TFileType fileType = ReadTypeWord(header, TRdcLabel::FileType, kFileTypes);
   // IDRISI packs only byte and integer images.
@@ -191,23 +191,8 @@ void ReadRdcFile(TTextFile& file, const std::string& path, TConversionJob& job) 
 }
 
 std::optional<double> ReadDocFlag(const TConversionJob& job) {
-  TTextFile file;
-  OpenDocFile(file, job);
-  const THeader header(TRdcFields::Read(file), DocFilePath(job));
-  file.Close();
-  CheckInOut();
+  const THeader header(TRdcFields::Read(job.HeaderText), DocFilePath(job));
   return ReadFlag(header, false);
-}
-
-void ReadRdcFile(TConversionJob& job) {
-  TTextFile file;
-  const std::string path = FindFileAnyCase(job.InputBase, HeaderExtension(ilRdcRst), job.NameCase);
-  file.OpenToRead(path);
-  if (IOResult() != 0) {
-    ShowError(job.InputBase + " not found");
-    throw EInOutError(kFileNotOpenForInput);
-  }
-  ReadRdcFile(file, path, job);
 }
 
 }  // namespace corvamap

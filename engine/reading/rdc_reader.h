@@ -1,9 +1,8 @@
 #pragma once
 
-#include <string>
+#include <optional>
 
 #include "engine/base/conversion_job.h"
-#include "engine/reading/text_file.h"
 
 namespace corvamap {
 
@@ -15,22 +14,18 @@ namespace corvamap {
 // box and leaves no blank value. Numbers follow the same token rules as the
 // old header.
 //
-// The job changes only when the whole header was read. A file that cannot
-// be opened shows "<InputBase> not found" and raises EInOutError 104, as
-// the old header does; a missing or unreadable field, an RGB24 image and a
-// packed binary real image raise EConvertError; a packed byte or integer
-// image sets IsPacked.
+// The job changes only when the whole header was read (ReadHeaderText,
+// whose text the job keeps). A file that cannot be opened shows
+// "<InputBase> not found" and raises EInOutError 104, as the old header
+// does; a header over its bounds, a missing or unreadable field, an RGB24
+// image and a packed binary real image raise EConvertError; a packed byte
+// or integer image sets IsPacked.
 void ReadRdcFile(TConversionJob& job);
 
-// The flag of an old header (.doc), which its writers put in "flag value"
-// and "flag def'n" lines after those read by position: the value, unless
-// the definition says "none". A flag line missing or unreadable shows the
-// warning box and gives none. Raises as ReadDocFile does for the file.
+// The flag of an old header (.doc) already read into job.HeaderText, which
+// its writers put in "flag value" and "flag def'n" lines after those read
+// by position: the value, unless the definition says "none". A flag line
+// missing or unreadable shows the warning box and gives none.
 std::optional<double> ReadDocFlag(const TConversionJob& job);
-
-// The same on a file already open, which is read to its end and closed;
-// `path` names it in the messages. A file kept for many reads keeps its
-// buffer.
-void ReadRdcFile(TTextFile& file, const std::string& path, TConversionJob& job);
 
 }  // namespace corvamap

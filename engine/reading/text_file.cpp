@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -19,25 +20,36 @@ constexpr std::size_t kBufferSize = 1 << 20;
 }  // namespace
 
 void TTextFile::OpenToRead(const std::string& path) {
-  if (fd_.IsOpen()) Close();
+  if (IsOpen()) Close();
   fd_ = corvamap::OpenToRead(path);
   if (!fd_.IsOpen()) return;
   if (!buffer_) buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
+  data_ = buffer_.get();
   pos_ = length_ = 0;
   ended_ = false;
 }
 
+void TTextFile::OpenText(std::string_view text) {
+  if (IsOpen()) Close();
+  textOpen_ = true;
+  data_ = text.data();
+  pos_ = 0;
+  length_ = std::min(text.find(kCtrlZ), text.size());
+  ended_ = true;
+}
+
 void TTextFile::Close() {
-  if (!fd_.IsOpen()) {
+  if (!IsOpen()) {
     SetInOutResult(kFileNotOpen);
     return;
   }
   fd_.Close();
+  textOpen_ = false;
   pos_ = length_ = 0;
 }
 
 int TTextFile::Refill() {
-  if (!fd_.IsOpen()) {
+  if (!IsOpen()) {
     SetInOutResult(kFileNotOpenForInput);
     return kEnd;
   }

@@ -2,16 +2,19 @@
 // real executable to the grid of its plainly written twin.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "cli_run.h"
+#include "fifo_writer.h"
 #include "test_support.h"
 
 namespace corvamap {
@@ -20,6 +23,7 @@ namespace {
 using testing::ReadFile;
 using testing::RunCliIn;
 using testing::TDocFile;
+using testing::TFifoWriter;
 using testing::TRdcFile;
 using testing::TTempDir;
 using testing::WriteFile;
@@ -203,6 +207,12 @@ TEST(IdrisiVariantsTest, EachConvertsLikeItsPlainTwin) {
        {{{"dem.rdc", integer.Text()},
          {"dem.rst", Cells<std::int16_t>({513, 513, 513, -300, -300, -300})}},
         {"dem.rst"}}},
+      {"a byte-order mark, newer header",
+       {{{"dem.rdc", "\xEF\xBB\xBF" + plain.Text()}, {"dem.rst", kBytes}}, {"dem.rst"}},
+       {{{"dem.rdc", plain.Text()}, {"dem.rst", kBytes}}, {"dem.rst"}}},
+      {"a byte-order mark, old header",
+       {{{"dem.doc", "\xEF\xBB\xBF" + docReal.Text()}, {"dem.img", Cells(reals)}}, {"dem.img"}},
+       {{{"dem.doc", docReal.Text()}, {"dem.img", Cells(reals)}}, {"dem.img"}}},
       {"-b flag on a newer header",
        {{{"dem.rdc", Header("byte", {{"flag value", "20"}, {"flag def'n", "background"}}).Text()},
          {"dem.rst", kBytes}},
@@ -213,6 +223,101 @@ TEST(IdrisiVariantsTest, EachConvertsLikeItsPlainTwin) {
     const std::string twin = GridOf(c.twin);
     ASSERT_EQ(twin.rfind("exit", 0), std::string::npos) << c.name << ": " << twin;
     EXPECT_EQ(GridOf(c.variant), twin) << c.name;
+  }
+}
+
+// A header on a pipe can be read once only: the grid and the coordinate
+// system both come from that one read.
+TEST(IdrisiVariantsTest, AHeaderOnANamedPipeConverts) {
+  TDocFile utmDoc;
+  utmDoc.refSystem = "utm-30n";
+  const struct {
+    const char* name;
+    std::string header;
+    std::string headerName;
+    std::string image;
+    std::vector<std::string> arguments;
+    std::vector<std::string> outputs;
+  } cases[] = {
+      {"old header, plane", TDocFile().Text(), "dem.doc", "dem.img", {"dem.img"}, {"dem.grd"}},
+      {"old header, utm-30n, flag asked",
+       utmDoc.Text(),
+       "dem.doc",
+       "dem.img",
+       {"-b", "flag", "dem.img"},
+       {"dem.grd", "dem.prj", "dem.grd.aux.xml"}},
+      {"newer header, utm-30n",
+       TRdcFile().Set("ref. system", "utm-30n").Text(),
+       "dem.rdc",
+       "dem.rst",
+       {"dem.rst"},
+       {"dem.grd", "dem.prj", "dem.grd.aux.xml"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TTempDir plain;
+    const TTempDir piped;
+    WriteFile(plain / c.headerName, c.header);
+    for (const TTempDir* dir : {&plain, &piped}) WriteFile(*dir / c.image, kBytes);
+    ASSERT_EQ(RunCliIn(plain.Path(), c.arguments), 0) << ReadFile(plain / ".err");
+    {
+      const TFifoWriter fifo(piped / c.headerName, c.header);
+      ASSERT_EQ(RunCliIn(piped.Path(), c.arguments, "timeout 20"), 0) << ReadFile(piped / ".err");
+    }
+    EXPECT_EQ(ReadFile(piped / ".err"), ReadFile(plain / ".err"));
+    for (const std::string& output : c.outputs) {
+      EXPECT_EQ(ReadFile(piped / output), ReadFile(plain / output)) << output;
+    }
+  }
+}
+
+// Refused before anything is written, naming the header and what is wrong.
+TEST(IdrisiVariantsTest, HeadersThatCannotBeReadAreRefusedNamingTheFile) {
+  const std::string doc = TDocFile().Text();
+  std::size_t line9 = 0;
+  for (int line = 0; line < 8; ++line) line9 = doc.find("\r\n", line9) + 2;
+  const std::string fiveLines = doc.substr(0, doc.find("ref. system"));
+  const std::string tooLarge = TRdcFile().Text() + std::string(std::size_t{1} << 20, '\n');
+  const std::string longLine = doc + "comment     : " + std::string(std::size_t{64} << 10, 'x');
+  const std::string notIdrisi = ": it cannot be an IDRISI header.\n";
+  const struct {
+    const char* name;
+    std::string headerName;  // a link to /dev/zero when `header` is empty
+    std::string header;
+    std::string image;
+    std::string err;
+  } cases[] = {
+      {"an old header of 5 lines", "dem.doc", fiveLines, "dem.img",
+       "The header dem.doc ends at line 5: an IDRISI .doc header has at least 16 lines.\n"},
+      {"an old header cut by a Ctrl-Z in line 9", "dem.doc",
+       doc.substr(0, line9 + 16) + "\x1a" + doc.substr(line9 + 16), "dem.img",
+       "The header dem.doc ends at line 9: an IDRISI .doc header has at least 16 lines.\n"},
+      {"a header over 1 MiB", "dem.rdc", tooLarge, "dem.rst",
+       "The header dem.rdc is larger than 1 MiB" + notIdrisi},
+      {"a line over 64 KiB", "dem.doc", longLine, "dem.img",
+       "The header dem.doc has a line longer than 64 KiB (line 19)" + notIdrisi},
+      {"/dev/zero as the newer header", "dem.rdc", "", "dem.rst",
+       "The header dem.rdc is larger than 1 MiB" + notIdrisi},
+      {"/dev/zero as the old header", "dem.doc", "", "dem.img",
+       "The header dem.doc is larger than 1 MiB" + notIdrisi},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TTempDir dir;
+    if (c.header.empty()) {
+      std::filesystem::create_symlink("/dev/zero", dir / c.headerName);
+    } else {
+      WriteFile(dir / c.headerName, c.header);
+    }
+    WriteFile(dir / c.image, kBytes);
+    EXPECT_EQ(RunCliIn(dir.Path(), {c.image}, "timeout 10"), 1);
+    EXPECT_EQ(ReadFile(dir / ".err"), c.err);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{".err", ".out", c.headerName, c.image}));
   }
 }
 

@@ -37,7 +37,7 @@ QLineEdit* Edit(const TForm1& form, const char* name) {
 const QString kNoImageReady =
     "Nothing converted: no image is ready. Choose an image whose header can be read.";
 
-enum class THeaderFault { Unreadable, Missing, Garbled, UnknownType, Empty };
+enum class THeaderFault { Unreadable, Missing, Garbled, UnknownType, Empty, CutShort };
 
 // Makes the image "bad" beside the others, its header with `fault`; returns
 // the image's path.
@@ -63,6 +63,10 @@ QString AddFaultyImage(TImageFolder& folder, THeaderFault fault) {
       break;
     case THeaderFault::Empty:
       corvamap::testing::WriteFile(doc, "");
+      break;
+    case THeaderFault::CutShort:  // types and sizes read, no limits or range
+      folder.AddByteImage("bad", 6, 5);
+      corvamap::testing::WriteFile(doc, header.Text().substr(0, header.Text().find("ref. system")));
       break;
   }
   return image;
@@ -309,6 +313,7 @@ class TestConvert : public QObject {
     QTest::newRow("garbled") << THeaderFault::Garbled;
     QTest::newRow("type not understood") << THeaderFault::UnknownType;
     QTest::newRow("empty") << THeaderFault::Empty;
+    QTest::newRow("cut short after 5 lines") << THeaderFault::CutShort;
   }
 
   void failedHeaderConvertsNothing() {

@@ -103,31 +103,64 @@ TEST_F(DocReaderTest, TypeWordsAreFoundAnywhereInAnyCaseFirstWins) {
   }
 }
 
-TEST_F(DocReaderTest, ShortOrEmptyFilesZeroTheNumbersWithoutError) {
-  job_.DataType = dtReal;
-  job_.XMin = job_.ValueMax = 7;
-  Write("");
-  EXPECT_FALSE(ReadDocFile(job_));
-  EXPECT_EQ(boxes_.Texts(), (std::vector<std::string>{kDataTypeBox, kFileTypeBox}));
-  EXPECT_EQ(job_.DataType, dtReal);
-  EXPECT_EQ(job_.Columns, 0);
-  EXPECT_EQ(job_.XMin, 0);
-  EXPECT_EQ(job_.ValueMax, 0);
-
+// A header that ends before its 16th line is refused, naming where it ends,
+// rather than read with its missing fields as 0; its type boxes still come
+// first, so an empty one shows both.
+TEST_F(DocReaderTest, ShortFilesAreRefusedNamingTheLineAfterTheTypeBoxes) {
   const std::string full = TDocFile{}.Text();
-  std::size_t afterLine5 = 0;
-  for (int line = 0; line < 5; ++line) afterLine5 = full.find("\r\n", afterLine5) + 2;
-  job_.XMin = job_.ValueMax = 7;
-  Write(full.substr(0, afterLine5));
-  ReadDocFile(job_);
-  EXPECT_EQ(job_.Rows, 2);
-  EXPECT_EQ(job_.XMin, 0);
-  EXPECT_EQ(job_.ValueMax, 0);
+  const auto firstLines = [&](int count) {
+    std::size_t end = 0;
+    for (int line = 0; line < count; ++line) end = full.find("\r\n", end) + 2;
+    return full.substr(0, end);
+  };
+  const struct {
+    const char* name;
+    std::string text;
+    std::string where;
+    std::vector<std::string> boxes;
+  } cases[] = {
+      {"empty", "", " is empty", {kDataTypeBox, kFileTypeBox}},
+      {"5 lines", firstLines(5), " ends at line 5", {}},
+      {"a Ctrl-Z in line 9",
+       firstLines(8) + "min. X      : 0\x1a\r\n" + full.substr(firstLines(9).size()),
+       " ends at line 9",
+       {}},
+      {"15 lines", firstLines(15), " ends at line 15", {}},
+      {"15 lines, the last unended",
+       firstLines(15).substr(0, firstLines(15).size() - 2),
+       " ends at line 15",
+       {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    job_.DataType = dtReal;
+    job_.XMin = job_.ValueMax = 7;
+    Write(c.text);
+    TBoxRecorder boxes;
+    try {
+      ReadDocFile(job_);
+      ADD_FAILURE() << "no error raised";
+    } catch (const EConvertError& error) {
+      EXPECT_EQ(error.what(), "The header " + job_.InputBase + ".doc" + c.where +
+                                  ": an IDRISI .doc header has at least 16 lines");
+    }
+    EXPECT_EQ(boxes.Texts(), c.boxes);
+    EXPECT_EQ(job_.XMin, 7);
+    EXPECT_EQ(job_.ValueMax, 7);
+  }
+  Write(firstLines(16));
+  EXPECT_TRUE(ReadDocFile(job_)) << "16 lines are enough";
+  EXPECT_EQ(job_.ValueMax, 255);
+}
 
-  job_.ValueMax = 7;
-  Write(full.substr(0, afterLine5) + "ref. system : plane\x1a\r\n" + full.substr(afterLine5));
-  ReadDocFile(job_);
-  EXPECT_EQ(job_.ValueMax, 0) << "a Ctrl-Z ends the text";
+// The text read for the fields is the one later steps read: the flag and the
+// coordinate system come from it, not from the file again.
+TEST_F(DocReaderTest, KeepsTheTextReadWithoutAByteOrderMark) {
+  const std::string text = TDocFile{}.Text() + "flag value  : 3\r\n";
+  Write("\xEF\xBB\xBF" + text);
+  EXPECT_TRUE(ReadDocFile(job_));
+  EXPECT_EQ(job_.HeaderText, text);
+  EXPECT_EQ(job_.ValueMax, 255);
 }
 
 TEST_F(DocReaderTest, MissingFileShowsNotFoundThenRaises104AndChangesNothing) {
