@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <utility>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "crs/in_process_systems.h"
