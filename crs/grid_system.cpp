@@ -1,8 +1,9 @@
 // The public functions of the coordinate systems, through the face the
 // program chose (crs/system_resolver.h); no PROJ here. A plane and --crs
-// none are known without the face, so that they never load PROJ.
+// none or plane are known without the face, so that they never load PROJ.
 #include "crs/grid_system.h"
 
+#include "crs/grid_aux_xml.h"
 #include "crs/system_resolver.h"
 #include "crs/system_words.h"
 #include "engine/base/message_box.h"
@@ -23,9 +24,11 @@ TCrsResolution SystemNamedByHeader(const TConversionJob& job) {
 }
 
 std::vector<TCompanionFile> SystemCompanions(const TCrsResolution& system,
-                                             const std::string& gridPath) {
+                                             const TConversionJob& job) {
   if (!system.System) return {};
-  std::vector<TCompanionFile> files{{gridPath + ".aux.xml", system.System->AuxXml}};
+  const std::string& gridPath = job.OutputPath;
+  std::vector<TCompanionFile> files{
+      {gridPath + ".aux.xml", GridAuxXml(system.System->AuxXml, GeoTransformOf(job))}};
   // A grid named NAME.prj keeps its name: the grid is what was asked for.
   const std::string prj = ReplaceExtension(gridPath, ".prj");
   if (prj != gridPath) files.push_back({prj, system.System->Prj});
@@ -36,7 +39,7 @@ void AttachSystem(TConversionJob& job, const TCrsResolution& system) {
   if (!system.System && !system.Reason.empty()) {
     ShowMessageBox({"Warning", system.Reason + ".", TBoxIcon::Warning});
   }
-  job.Companions = SystemCompanions(system, job.OutputPath);
+  job.Companions = SystemCompanions(system, job);
 }
 
 void AttachSystemNamedByHeader(TConversionJob& job) {
