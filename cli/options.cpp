@@ -82,8 +82,10 @@ const TOptionSpec kOptions[] = {
     {0, "cell-centers", nullptr, "limits at the centres of the outer cells, not their edges",
      [](TCliOptions& o, const std::string&) { o.cellCenters = true; }},
     {0, "crs", "SPEC",
-     "the grid's coordinate system instead of the header's: EPSG:32630, a PROJ\n"
-     "                          string or WKT; none: write no .prj and .grd.aux.xml",
+     "the grid's coordinate system instead of the header's:\n"
+     "                          latlong, utm-30n, spc83tx1, a .ref file or NAME of\n"
+     "                          NAME.ref (here, then $IDRISIDIR/georef), EPSG:32630,\n"
+     "                          a PROJ string or WKT; none or plane: no .prj, .aux.xml",
      [](TCliOptions& o, const std::string& v) { o.crs = v; }},
     {'h', "help", nullptr, "show this help and exit",
      [](TCliOptions& o, const std::string&) { o.help = true; }},

@@ -8,7 +8,7 @@ namespace corvamap {
 // What a conversion writes beside its grid for a coordinate system.
 struct TCoordinateSystem {
   std::string Name;    // e.g. "WGS 84 / UTM zone 30N", as PROJ names it
-  std::string AuxXml;  // whole contents of NAME.grd.aux.xml
+  std::string AuxXml;  // NAME.grd.aux.xml of the system; SystemCompanions adds the grid's place
   std::string Prj;     // whole contents of NAME.prj (one line of ESRI WKT1, ending in "\n")
 };
 
@@ -19,11 +19,15 @@ struct TCrsResolution {
   std::string Reason;  // for the one warning line
 };
 
-// --crs SPEC: "none" (any case) gives no system and no Reason; else
-// anything PROJ accepts (EPSG:32630, a PROJ string, WKT), resolved by the
-// program's face (crs/system_resolver.h). Throws std::invalid_argument with
-// a one-line message quoting the text, and PROJ's reason, when PROJ does
-// not accept it; EBrokenInstallation when the face cannot be loaded.
+// --crs SPEC: "none" or "plane" (any case) gives no system and no Reason,
+// without the face; else, resolved once by the program's face
+// (crs/system_resolver.h), a name an image header may give (latlong,
+// utm-30n, spc83tx1), then a parameter file (a path to a .ref file, or
+// NAME.ref in the current folder, then in $IDRISIDIR/georef), then anything
+// PROJ accepts (EPSG:32630, a PROJ string, WKT). Throws
+// std::invalid_argument with a one-line message quoting the text and why
+// (no such UTM or state plane zone, the parameter file's fault, PROJ's
+// reason); EBrokenInstallation when the face cannot be loaded.
 TCrsResolution ResolveCrsSpec(const std::string& spec);
 
 }  // namespace corvamap

@@ -1,8 +1,9 @@
 // The public functions of the coordinate systems, through the face the
 // program chose (crs/system_resolver.h); no PROJ here. A plane and --crs
-// none are known without the face, so that they never load PROJ.
+// none or plane are known without the face, so that they never load PROJ.
 #include "crs/grid_system.h"
 
+#include "crs/grid_aux_xml.h"
 #include "crs/system_pair.h"
 #include "crs/system_resolver.h"
 #include "crs/system_words.h"
@@ -24,15 +25,15 @@ TCrsResolution SystemNamedByHeader(const TConversionJob& job) {
 }
 
 std::vector<TCompanionFile> SystemCompanions(const TCrsResolution& system,
-                                             const std::string& gridPath) {
-  return SystemFilePair(gridPath, system.System ? &*system.System : nullptr);
+#include "crs/grid_aux_xml.h"
+#include "crs/system_pair.h"
 }
 
 void AttachSystem(TConversionJob& job, const TCrsResolution& system) {
   if (!system.System && !system.Reason.empty()) {
     ShowMessageBox({"Warning", system.Reason + ".", TBoxIcon::Warning});
   }
-  job.Companions = SystemCompanions(system, job.OutputPath);
+  job.Companions = SystemCompanions(system, job);
 }
 
 void AttachSystemNamedByHeader(TConversionJob& job) {

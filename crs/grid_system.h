@@ -16,10 +16,12 @@ namespace corvamap {
 // EBrokenInstallation when it cannot be loaded.
 TCrsResolution SystemNamedByHeader(const TConversionJob& job);
 
-// The files that carry a resolved system beside the grid at `gridPath`
-// (SystemFilePair); without one, the old ones of the grid's, to remove.
+// The files that carry a resolved system beside the job's grid (its
+// OutputPath, SystemFilePair): GDAL's side file, with the grid's
+// geotransform (GeoTransformOf) after the system, and the .prj of the
+// grid's base name; without a system, the old ones of the grid's, to remove.
 std::vector<TCompanionFile> SystemCompanions(const TCrsResolution& system,
-                                             const std::string& gridPath);
+                                             const TConversionJob& job);
 
 // The files of `system` for the job's grid. A system named but not
 // understood gives none and its reason as a warning box.

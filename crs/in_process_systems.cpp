@@ -1,11 +1,14 @@
 #include "crs/in_process_systems.h"
 
+#include <filesystem>
 #include <stdexcept>
 #include <string_view>
+#include <system_error>
 
 #include "crs/builtin_systems.h"
 #include "crs/proj_contexts.h"
 #include "crs/proj_handles.h"
+#include "crs/ref_file_lookup.h"
 #include "crs/ref_system.h"
 #include "crs/system_cache.h"
 #include "crs/system_files.h"
@@ -57,6 +60,47 @@ TCrsResolution SystemOfSpec(const std::string& spec) {
   });
 }
 
+bool EndsWithRef(std::string_view name) {
+  return name.size() > 4 && LowerCase(name.substr(name.size() - 4)) == ".ref";
+}
+
+// The parameter file a --crs text names: a path to a .ref file, else NAME.ref
+// in the current folder, then in $IDRISIDIR/georef (FindRefFile); "" for none.
+std::string ParameterFileOfSpec(const std::string& name) {
+  std::error_code error;
+  if (EndsWithRef(name) && std::filesystem::is_regular_file(name, error)) return name;
+  return FindRefFile(name, ".");
+}
+
+// --crs TEXT: IDRISI's own names first, then a parameter file, then what
+// PROJ accepts; none with the whole message refusing it, or none and no
+// message for "plane".
+TCrsResolution SystemOfCrsText(const std::string& spec) {
+  const std::string name(Trimmed(spec));
+  if (name.empty()) return SystemOfSpec(spec);
+  const std::string refused = "--crs " + OneLine(spec) + ": ";
+  const TBuiltinSystem builtin = BuiltinSystem(LowerCase(name));
+  try {
+    if (builtin.Kind == TBuiltinSystem::Plane) return {};
+    if (builtin.Kind == TBuiltinSystem::Epsg) {
+      TCrsResolution system = SystemOfEpsgCode(builtin.Code);
+      if (!system.System) system.Reason = refused + system.Reason;
+      return system;
+    }
+    const std::string path = ParameterFileOfSpec(name);
+    if (!path.empty()) {
+      TCrsResolution system = SystemOfParameterFileAt(path);
+      if (!system.System) system.Reason = refused + system.Reason;
+      return system;
+    }
+  } catch (const std::runtime_error& error) {
+    return {std::nullopt, refused + error.what()};
+  }
+  if (builtin.Kind == TBuiltinSystem::Invalid) return {std::nullopt, refused + builtin.Reason};
+  if (EndsWithRef(name)) return {std::nullopt, refused + "no parameter file " + name};
+  return SystemOfSpec(spec);
+}
+
 class TInProcessSystems final : public TSystemResolver {
  public:
   TCrsResolution ReferenceSystem(const std::string& refSystem,
@@ -65,8 +109,10 @@ class TInProcessSystems final : public TSystemResolver {
   }
 
   TCrsResolution CrsSpec(const std::string& spec) const override {
-    TCrsResolution resolution = SystemOfSpec(spec);
-    if (!resolution.System) throw std::invalid_argument(resolution.Reason);
+    TCrsResolution resolution = SystemOfCrsText(spec);
+    if (!resolution.System && !resolution.Reason.empty()) {
+      throw std::invalid_argument(resolution.Reason);
+    }
     return resolution;
   }
 };

@@ -42,6 +42,10 @@ TCrsResolution SystemOfParameterFile(const std::string& name, const std::string&
                               "no parameter file " + name +
                               ".ref beside the image or in $IDRISIDIR/georef"};
   }
+  return SystemOfParameterFileAt(path);
+}
+
+TCrsResolution SystemOfParameterFileAt(const std::string& path) {
   const std::string file = "parameter file " + path + ": ";
   const TRefReading reading = ReadRefFile(path);
   if (!reading.Parameters) return {std::nullopt, file + reading.Reason};

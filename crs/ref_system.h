@@ -14,4 +14,8 @@ namespace corvamap {
 TCrsResolution SystemOfParameterFile(const std::string& name, const std::string& imageFolder,
                                      const std::string& unknownName);
 
+// The system of the parameter file at `path`, as SystemOfParameterFile; the
+// Reason starts with the file's path.
+TCrsResolution SystemOfParameterFileAt(const std::string& path);
+
 }  // namespace corvamap

@@ -26,8 +26,8 @@ class TSystemResolver {
                                          const std::string& imageFolder) const = 0;
 
   // --crs SPEC other than "none" (ResolveCrsSpec of crs/coordinate_system.h):
-  // throws std::invalid_argument with a one-line message when PROJ does not
-  // accept it.
+  // a header's name, a parameter file, or what PROJ accepts; throws
+  // std::invalid_argument with a one-line message when it names none.
   virtual TCrsResolution CrsSpec(const std::string& spec) const = 0;
 };
 

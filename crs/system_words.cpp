@@ -19,7 +19,8 @@ bool NamesPlane(std::string_view refSystem) {
 }
 
 bool NamesNoSystem(std::string_view crsSpec) {
-  return LowerCase(Trimmed(crsSpec)) == "none";
+  const std::string spec = LowerCase(Trimmed(crsSpec));
+  return spec == "none" || spec == "plane";
 }
 
 }  // namespace corvamap

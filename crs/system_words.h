@@ -14,7 +14,8 @@ std::string OneLine(std::string_view text);
 // "plane" or nothing (any case, surrounding blanks ignored).
 bool NamesPlane(std::string_view refSystem);
 
-// --crs none (any case, surrounding blanks ignored).
+// --crs none or plane (any case, surrounding blanks ignored); not an empty
+// --crs, which is refused.
 bool NamesNoSystem(std::string_view crsSpec);
 
 }  // namespace corvamap

@@ -12,6 +12,7 @@
 #include "engine/base/output_guard.h"
 #include "engine/base/progress.h"
 #include "engine/front/grid_body.h"
+#include "engine/front/grid_geometry.h"
 #include "engine/reading/ascii_cells.h"
 #include "engine/reading/binary_image.h"
 #include "engine/reading/binary_image_cells.h"
@@ -50,8 +51,8 @@ TGridShape CheckedShape(const TConversionJob& job) {
 
 // The grid header of a job, its value range as the job gives it: the kept
 // columns and rows, and as limits the image's outer edges, or with
-// CellCenters the centres of the outer kept cells (kept rows counted from
-// the top, as the image stores them). The job's sizes must be valid.
+// CellCenters the centres of the outer kept cells (front/grid_geometry). The
+// job's sizes must be valid.
 TGridHeader GridHeaderOf(const TConversionJob& job) {
   TGridHeader header{job.Columns / job.Contract,
                      job.Rows / job.Contract,
@@ -62,15 +63,11 @@ TGridHeader GridHeaderOf(const TConversionJob& job) {
                      job.ValueMin,
                      job.ValueMax};
   if (!job.CellCenters) return header;
-  const double dx = (job.XMax - job.XMin) / job.Columns;
-  const double dy = (job.YMax - job.YMin) / job.Rows;
-  const double n = job.Contract;
-  const auto nx = static_cast<double>(header.columns);
-  const auto ny = static_cast<double>(header.rows);
-  header.xLow = job.XMin + (n - 0.5) * dx;
-  header.xHigh = job.XMin + (nx * n - 0.5) * dx;
-  header.yLow = job.YMax - (ny * n - 0.5) * dy;
-  header.yHigh = job.YMax - (n - 0.5) * dy;
+  const TGridGeometry grid = GridGeometryOf(job);
+  header.xLow = grid.CentreX(0);
+  header.xHigh = grid.CentreX(grid.Columns - 1);
+  header.yLow = grid.CentreY(grid.Rows - 1);
+  header.yHigh = grid.CentreY(0);
   return header;
 }
 

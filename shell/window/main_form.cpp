@@ -279,7 +279,7 @@ void TForm1::BitBtn1Click() {
   // Shown beside the output already: no warning box for a system not
   // understood.
   const TImageSteps steps{[system = imageSystem_](TConversionJob& converted) {
-    converted.Companions = SystemCompanions(system, converted.OutputPath);
+    converted.Companions = SystemCompanions(system, converted);
   }};
   // The worker converts its own copy: nothing the window does can reach it.
   const TImageRequest request{{}, {}, job};

@@ -172,6 +172,24 @@ INSTANTIATE_TEST_SUITE_P(
         TSystemCase{"unknown_name", "nosuchsystem", {}, {}, "\"nosuchsystem\" not understood"},
         TSystemCase{"crs_option_replaces_plane", "plane", {"--crs", "EPSG:2056"}, {"EPSG:2056"}},
         TSystemCase{"crs_none", "utm-30n", {"--crs", "none"}, {}},
+        TSystemCase{"crs_plane", "utm-30n", {"--crs", "plane"}, {}},
+        TSystemCase{"crs_header_name_utm", "plane", {"--crs", "utm-30n"}, {"EPSG:32630"}},
+        TSystemCase{"crs_header_name_latlong", "plane", {"--crs", "latlong"}, {"EPSG:4326"}},
+        TSystemCase{"crs_header_name_state_plane", "plane", {"--crs=spc83tx1"}, {"EPSG:32137"}},
+        TSystemCase{"crs_parameter_file_in_the_current_folder",
+                    "utm-30n",
+                    {"--crs", "mygrid"},
+                    {"+proj=tmerc", "+lon_0=9 ", "+x_0=3500000 ", "+towgs84=606,23,413"},
+                    "",
+                    "mygrid.ref",
+                    kTransverseMercatorRef},
+        TSystemCase{"crs_parameter_file_by_path",
+                    "plane",
+                    {"--crs", "./lambert.ref"},
+                    {"+proj=lcc", "+lat_1=33 ", "+lat_2=45 "},
+                    "",
+                    "lambert.ref",
+                    kLambertRef},
         TSystemCase{"crs_option_replaces_an_unknown_name",
                     "nosuchsystem",
                     {"--crs=+proj=utm +zone=31 +datum=WGS84"},
@@ -205,6 +223,37 @@ TEST_F(CoordinateSystemRunTest, NoFilesWithoutAGridOnDisk) {
     ++files;
   }
   EXPECT_EQ(files, 5u) << "dem.doc, dem.img, dem.prj, .out, .err";
+}
+
+// A name that only looks like a zone is refused saying why, before any
+// image is read.
+TEST_F(CoordinateSystemRunTest, ANoZoneIsAUsageErrorSayingWhy) {
+  EXPECT_EQ(RunCliIn(dir_.Path(), {"--crs", "utm-99n", "dem.img"}), 2);
+  const std::string err = ReadFile(dir_ / ".err");
+  EXPECT_EQ(err.substr(0, err.find('\n')),
+            "corvamap-cli: --crs utm-99n: no UTM zone utm-99n (zones are 1 to 60, n or s)");
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "dem.grd"));
+}
+
+// A parameter file named by --crs is looked for in the current folder (then
+// in $IDRISIDIR/georef), once for the run: not beside each image.
+TEST_F(CoordinateSystemRunTest, AParameterFileNameIsLookedForInTheCurrentFolder) {
+  if (!HasTool("projinfo")) GTEST_SKIP() << "no PROJ tools";
+  std::filesystem::create_directory(dir_ / "maps");
+  for (const char* file : {"dem.doc", "dem.img"}) {
+    std::filesystem::rename(dir_ / file, dir_ / ("maps/" + std::string(file)));
+  }
+  WriteFile(dir_ / "maps/mygrid.ref", kLambertRef);
+  EXPECT_EQ(RunCliIn(dir_.Path(), {"--crs", "mygrid", "maps/dem.img"}), 2);
+  EXPECT_NE(ReadFile(dir_ / ".err").find("--crs mygrid: "), std::string::npos)
+      << ReadFile(dir_ / ".err");
+
+  WriteFile(dir_ / "mygrid.ref", kTransverseMercatorRef);
+  ASSERT_EQ(RunCliIn(dir_.Path(), {"--crs", "mygrid", "maps/dem.img"}), 0)
+      << ReadFile(dir_ / ".err");
+  std::filesystem::rename(dir_ / "maps/dem.grd.aux.xml", dir_ / "dem.grd.aux.xml");
+  const std::string proj = ProjStringOfSideFile(dir_);
+  EXPECT_NE(proj.find("+proj=tmerc"), std::string::npos) << proj;
 }
 
 TEST_F(CoordinateSystemRunTest, ASpecPROJRefusesIsAUsageError) {

@@ -62,6 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TLoadCase{"plane_in_capitals", " PLANE ", {}, false},
                       TLoadCase{"no_system", "", {}, false},
                       TLoadCase{"crs_none", "utm-30n", {"--crs", "NONE"}, false},
+                      TLoadCase{"crs_plane", "utm-30n", {"--crs", " Plane "}, false},
+                      TLoadCase{"crs_header_name", "plane", {"--crs", "utm-30n"}, true},
                       TLoadCase{"named_system", "utm-30n", {}, true},
                       TLoadCase{"crs_option", "plane", {"--crs", "EPSG:4326"}, true}),
     [](const ::testing::TestParamInfo<TLoadCase>& param) { return param.param.name; });

@@ -380,6 +380,12 @@ class TestConvert : public QObject {
     QVERIFY(QFile::exists(folder.FilePath("dem.grd")));
     QCOMPARE(QFile::exists(folder.FilePath("dem.grd.aux.xml")), written);
     QCOMPARE(QFile::exists(folder.FilePath("dem.prj")), written);
+    // The grid's place for GDAL, from the job Convert converted.
+    if (written) {
+      const std::string aux =
+          corvamap::testing::ReadFile(folder.FilePath("dem.grd.aux.xml").toStdString());
+      QVERIFY(aux.find("</SRS>\n  <GeoTransform>") != std::string::npos);
+    }
     QCOMPARE(boxes.Texts(), QStringList());
   }
 
