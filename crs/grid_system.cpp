@@ -25,8 +25,11 @@ TCrsResolution SystemNamedByHeader(const TConversionJob& job) {
 }
 
 std::vector<TCompanionFile> SystemCompanions(const TCrsResolution& system,
-#include "crs/grid_aux_xml.h"
-#include "crs/system_pair.h"
+                                             const TConversionJob& job) {
+  if (!system.System) return SystemFilePair(job.OutputPath, nullptr);
+  TCoordinateSystem placed = *system.System;
+  placed.AuxXml = GridAuxXml(placed.AuxXml, GeoTransformOf(job));
+  return SystemFilePair(job.OutputPath, &placed);
 }
 
 void AttachSystem(TConversionJob& job, const TCrsResolution& system) {
