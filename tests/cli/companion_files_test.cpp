@@ -26,8 +26,11 @@ using testing::WriteFile;
 
 constexpr const char* kAsNobody = "setpriv --reuid=nobody --regid=nogroup --clear-groups";
 
+// Root, setpriv, and a program that user can reach (not inside a folder
+// closed to others).
 bool CanRunAsNobody() {
-  return ::geteuid() == 0 && std::system("command -v setpriv >/dev/null") == 0;
+  return ::geteuid() == 0 && std::system("command -v setpriv >/dev/null") == 0 &&
+         std::system((std::string(kAsNobody) + " test -x " + CORVAMAP_CLI).c_str()) == 0;
 }
 
 // Every entry of a folder but the run's .out and .err: its bytes, a link's
@@ -65,7 +68,8 @@ class CompanionFailureTest : public ::testing::TestWithParam<TFailureCase> {};
 
 TEST_P(CompanionFailureTest, LeavesTheOldFilesAsTheyWere) {
   const TFailureCase& c = GetParam();
-  if (c.asNobody && !CanRunAsNobody()) GTEST_SKIP() << "needs root and setpriv";
+  if (c.asNobody && !CanRunAsNobody())
+    GTEST_SKIP() << "needs root, setpriv and a build that user nobody can reach";
   TTempDir dir;
   TDocFile doc;
   doc.refSystem = "utm-30n";
