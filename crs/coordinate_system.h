@@ -9,11 +9,13 @@ namespace corvamap {
 struct TCoordinateSystem {
   std::string Name;    // e.g. "WGS 84 / UTM zone 30N", as PROJ names it
   std::string AuxXml;  // NAME.grd.aux.xml of the system; SystemCompanions adds the grid's place
-  std::string Prj;     // whole contents of NAME.prj (one line of ESRI WKT1, ending in "\n")
+  // Whole contents of NAME.prj (one line of ESRI WKT1, ending in "\n"); empty
+  // when a parameter file shifts a datum that no ESRI reader knows.
+  std::string Prj;
 };
 
 // Either a system, or none with the reason (Reason empty when none is
-// meant: "plane", --crs none).
+// meant: "plane", --crs none). Beside a system, Reason says why it has no .prj.
 struct TCrsResolution {
   std::optional<TCoordinateSystem> System;
   std::string Reason;  // for the one warning line

@@ -33,7 +33,7 @@ std::vector<TCompanionFile> SystemCompanions(const TCrsResolution& system,
 }
 
 void AttachSystem(TConversionJob& job, const TCrsResolution& system) {
-  if (!system.System && !system.Reason.empty()) {
+  if (!system.Reason.empty()) {
     ShowMessageBox({"Warning", system.Reason + ".", TBoxIcon::Warning});
   }
   job.Companions = SystemCompanions(system, job);

@@ -24,7 +24,8 @@ std::vector<TCompanionFile> SystemCompanions(const TCrsResolution& system,
                                              const TConversionJob& job);
 
 // The files of `system` for the job's grid. A system named but not
-// understood gives none and its reason as a warning box.
+// understood gives none and its reason as a warning box; a system without
+// a .prj, why, likewise.
 void AttachSystem(TConversionJob& job, const TCrsResolution& system);
 
 // AttachSystem with the system the job's header names. A broken

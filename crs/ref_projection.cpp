@@ -104,7 +104,9 @@ constexpr std::array<TNamedDatum, 2> kNamedDatums{{
     {"wgs84", "WGS84", 6378137.0, 6356752.314245179},
     {"nad83", "NAD83", 6378137.0, 6356752.314140356},
 }};
-constexpr double kAxisTolerance = 0.001;  // metres: files round the minor axis to a millimetre
+constexpr double kMajorAxisTolerance = 0.001;  // metres
+// Files round the minor axis to a millimetre or to a decimetre.
+constexpr double kMinorAxisTolerance = 0.05;
 
 std::string Folded(std::string_view text, bool dropBlanks) {
   std::string folded;
@@ -270,8 +272,9 @@ void TDefinitionBuilder::Datum() {
   const bool noShift = shift[0] == 0.0 && shift[1] == 0.0 && shift[2] == 0.0;
   const std::string datum = Folded(parameters_.Datum, true);
   for (const TNamedDatum& named : kNamedDatums) {
-    if (noShift && datum == named.name && std::fabs(major - named.majorAxis) < kAxisTolerance &&
-        std::fabs(minor - named.minorAxis) < kAxisTolerance) {
+    if (noShift && datum == named.name &&
+        std::fabs(major - named.majorAxis) <= kMajorAxisTolerance &&
+        std::fabs(minor - named.minorAxis) <= kMinorAxisTolerance) {
       Add("datum", named.proj);
       return;
     }

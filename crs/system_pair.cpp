@@ -31,6 +31,8 @@ std::vector<TCompanionFile> SystemFilePair(const std::string& gridPath,
     return files;
   }
   if (prj == gridPath) return {{aux, system->AuxXml, {}}};
+  // A system no ESRI WKT can carry gets no .prj; an old one of the grid's goes.
+  if (system->Prj.empty()) return {{aux, system->AuxXml, {}}, {prj, std::nullopt, aux}};
   return {{aux, WithPrjDigest(system->AuxXml, system->Prj), {}}, {prj, system->Prj, aux}};
 }
 

@@ -13,7 +13,7 @@ namespace corvamap {
 // shapefile of that base may own too. The side file records the digest of
 // the .prj written with it, so that a later run knows that .prj for the
 // grid's; with no system (nullptr) both are removed where they are the
-// grid's.
+// grid's, and the .prj too for a system without one.
 std::vector<TCompanionFile> SystemFilePair(const std::string& gridPath,
                                            const TCoordinateSystem* system);
 

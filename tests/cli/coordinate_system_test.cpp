@@ -3,6 +3,7 @@
 // projinfo for systems built from a parameter file (GDAL misreads those).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <ostream>
@@ -195,6 +196,70 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--crs=+proj=utm +zone=31 +datum=WGS84"},
                     {"EPSG:32631"}}),
     [](const ::testing::TestParamInfo<TSystemCase>& param) { return param.param.name; });
+
+// A parameter file's lines for a datum with a shift, on a transverse
+// Mercator (every row shares the projection; the datum is what differs).
+std::string ShiftedRef(const std::string& datum, const std::string& shift, const std::string& major,
+                       const std::string& minor) {
+  return "ref. system : a shifted system\nprojection  : Transverse Mercator\ndatum       : " +
+         datum + "\ndelta WGS84 : " + shift +
+         "\nellipsoid   : its ellipsoid\nmajor s-ax  : " + major + "\nminor s-ax  : " + minor +
+         "\norigin long : 9\norigin lat  : 0\norigin X    : 500000\norigin Y    : 0\n"
+         "scale fac   : 0.9996\nunits       : m\n";
+}
+
+// The datum of the system in `file` (WKT) as PROJ reads it: EPSG's name
+// where PROJ resolved the datum, the WKT's own otherwise.
+std::string DatumOf(const std::filesystem::path& file) {
+  const std::string wkt = Output("projinfo -q -o WKT2_2019 @" + ShellQuoted(file));
+  const std::size_t datum = wkt.find("DATUM[\"");
+  if (datum == std::string::npos) return "";
+  return wkt.substr(datum + 7, wkt.find('"', datum + 7) - datum - 7);
+}
+
+// The .prj names the datum the side file holds, so that an ESRI reader
+// places the grid where GDAL does; where no ESRI reader could know the
+// datum there is no .prj, and one warning says so.
+TEST(ParameterFileDatum, PrjNamesTheDatumOfTheSideFileOrIsNotWritten) {
+  if (!HasTool("projinfo")) GTEST_SKIP() << "no PROJ tools";
+  const struct {
+    const char* name;
+    std::string refText;
+    const char* datum;  // as EPSG names it; "" for no .prj
+  } cases[] = {
+      {"nad27", ShiftedRef("NAD27", "-8 160 176", "6378206.4", "6356583.8"),
+       "North American Datum 1927"},
+      {"ed50", ShiftedRef("ED50", "-87 -98 -121", "6378388", "6356911.946"), "European Datum 1950"},
+      {"rd", ShiftedRef("RD", "593 26 478", "6377397.155", "6356078.963"), "Amersfoort"},
+      {"dhdn", ShiftedRef("DHDN", "582 105 414", "6377397.155", "6356078.963"),
+       "Deutsches Hauptdreiecksnetz"},
+      {"potsdam", kTransverseMercatorRef, "Deutsches Hauptdreiecksnetz"},
+      {"local", ShiftedRef("Local 1950", "10 20 30", "6378388", "6356911.946"), ""},
+      {"ed50_other_axes", ShiftedRef("ED50", "-87 -98 -121", "6378137", "6356752.314"), ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TTempDir dir;
+    TDocFile doc;
+    doc.refSystem = "shifted";
+    WriteFile(dir / "dem.doc", doc.Text());
+    WriteFile(dir / "dem.img", "\x0a\x14\x1e\x28\x32\x3c");
+    WriteFile(dir / "shifted.ref", c.refText);
+    ASSERT_EQ(RunCliIn(dir.Path(), {"dem.img"}), 0) << ReadFile(dir / ".err");
+    const std::string err = ReadFile(dir / ".err");
+    ASSERT_TRUE(std::filesystem::exists(dir / "dem.grd.aux.xml"));
+    if (*c.datum == '\0') {
+      EXPECT_FALSE(std::filesystem::exists(dir / "dem.prj"));
+      EXPECT_NE(err.find("no .prj is written"), std::string::npos) << err;
+      EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+      continue;
+    }
+    EXPECT_EQ(err, "");
+    EXPECT_EQ(DatumOf(dir / "dem.prj"), c.datum) << ReadFile(dir / "dem.prj");
+    ProjStringOfSideFile(dir);  // leaves the side file's WKT in wkt.txt
+    EXPECT_EQ(DatumOf(dir / "wkt.txt"), c.datum) << ReadFile(dir / "wkt.txt");
+  }
+}
 
 class CoordinateSystemRunTest : public ::testing::Test {
  protected:

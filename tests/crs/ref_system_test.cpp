@@ -104,46 +104,66 @@ TEST_F(RefSystemTest, WritesTheProjectionParametersAndDatumShiftOfTheFile) {
     const char* file;
     std::string text;
     const char* projString;  // as PROJ reads the written WKT back
+    const char* prjDatum;    // "" for no .prj: no datum ESRI readers know
   } cases[] = {
       {"tm-shift",
        RefText("Transverse Mercator", "ED50", "-87 -98 -121", "6378388", "6356911.946",
                Origin("9", "0", "500000", "0", "0.9996", "m")),
-       "+proj=utm +zone=32 +a=6378388 +rf=296.999998230594 +towgs84=-87,-98,-121,0,0,0,0 "
-       "+units=m +no_defs +type=crs"},
+       "+proj=utm +zone=32 +ellps=intl +towgs84=-87,-98,-121,0,0,0,0 +units=m +no_defs +type=crs",
+       "D_European_1950"},
       {"gk",
        RefText("Gauss-Kruger", "Potsdam", "598.1 73.7 418.2", "6377397.155", "6356078.963",
                Origin("12", "0", "4500000", "0", "1", "meters")),
-       "+proj=tmerc +lat_0=0 +lon_0=12 +k=1 +x_0=4500000 +y_0=0 +a=6377397.155 "
-       "+rf=299.152815351323 "
-       "+towgs84=598.1,73.7,418.2,0,0,0,0 +units=m +no_defs +type=crs"},
+       "+proj=tmerc +lat_0=0 +lon_0=12 +k=1 +x_0=4500000 +y_0=0 +ellps=bessel "
+       "+towgs84=598.1,73.7,418.2,0,0,0,0 +units=m +no_defs +type=crs",
+       "D_Deutsches_Hauptdreiecksnetz"},
+      {"rd",
+       RefText(
+           "Oblique Stereographic", "RD", "593 26 478", "6377397.155", "6356078.963",
+           Origin("5.38763888888889", "52.1561605555556", "155000", "463000", "0.9999079", "m")),
+       "+proj=sterea +lat_0=52.1561605555556 +lon_0=5.38763888888889 +k=0.9999079 "
+       "+x_0=155000 +y_0=463000 +ellps=bessel +towgs84=593,26,478,0,0,0,0 +units=m +no_defs "
+       "+type=crs",
+       "D_Amersfoort"},
+      {"local",
+       RefText("Transverse Mercator", "Local 1950", "10 20 30", "6378388", "6356911.946",
+               Origin("9", "0", "500000", "0", "0.9996", "m")),
+       "+proj=utm +zone=32 +a=6378388 +rf=296.999998230594 +towgs84=10,20,30,0,0,0,0 +units=m "
+       "+no_defs +type=crs",
+       ""},
       {"lcc-two",
        RefText("Lambert Conformal Conic", "NAD27", "-8 160 176", "6378206.4", "6356583.8",
                Origin("-96", "23", "0", "0", "na", "m"),
                "parameters  : 2\r\nstand ln 1  : 29.5\r\nstand ln 2  : 45.5\r\n"),
        "+proj=lcc +lat_0=23 +lon_0=-96 +lat_1=29.5 +lat_2=45.5 +x_0=0 +y_0=0 +ellps=clrk66 "
-       "+towgs84=-8,160,176,0,0,0,0 +units=m +no_defs +type=crs"},
+       "+towgs84=-8,160,176,0,0,0,0 +units=m +no_defs +type=crs",
+       "D_North_American_1927"},
       {"respelled",
        Respelled(RefText("Lambert Conformal Conic", "NAD27", "-8 160 176", "6378206.4", "6356583.8",
                          Origin("-96", "23", "0", "0", "na", "m"),
                          "parameters  : 2\r\nstand ln 1  : 29.5\r\nstand ln 2  : 45.5\r\n")),
        "+proj=lcc +lat_0=23 +lon_0=-96 +lat_1=29.5 +lat_2=45.5 +x_0=0 +y_0=0 +ellps=clrk66 "
-       "+towgs84=-8,160,176,0,0,0,0 +units=m +no_defs +type=crs"},
+       "+towgs84=-8,160,176,0,0,0,0 +units=m +no_defs +type=crs",
+       "D_North_American_1927"},
       {"lcc-feet",
        RefText("lambert conformal conic", "NAD27", "-8 160 176", "6378206.4", "6356583.8",
                Origin("-100", "40", "2000000", "0", "na", "US ft"), "stand ln 1  : 40\r\n"),
        "+proj=lcc +lat_1=40 +lat_0=40 +lon_0=-100 +k_0=1 +x_0=609601.219202438 +y_0=0 "
-       "+ellps=clrk66 +towgs84=-8,160,176,0,0,0,0 +units=us-ft +no_defs +type=crs"},
+       "+ellps=clrk66 +towgs84=-8,160,176,0,0,0,0 +units=us-ft +no_defs +type=crs",
+       "D_North_American_1927"},
       {"albers",
        RefText("Albers Equal Area Conic", "NAD83", "0 0 0", "6378137", "6356752.314",
                Origin("-100", "20", "0", "0", "na", "m"),
                "stand ln 1  : 25\r\nstand ln 2  : 47\r\n"),
        "+proj=aea +lat_0=20 +lon_0=-100 +lat_1=25 +lat_2=47 +x_0=0 +y_0=0 +datum=NAD83 "
-       "+units=m +no_defs +type=crs"},
+       "+units=m +no_defs +type=crs",
+       "D_North_American_1983"},
       {"polar",
        RefText("North Polar Stereographic", "WGS84", "1 2 3", "6378137", "6356752.314",
                Origin("-45", "70", "0", "0", "na", "m")),
        "+proj=stere +lat_0=90 +lat_ts=70 +lon_0=-45 +x_0=0 +y_0=0 +a=6378137 "
-       "+rf=298.257220143428 +towgs84=1,2,3,0,0,0,0 +units=m +no_defs +type=crs"},
+       "+rf=298.257220143428 +towgs84=1,2,3,0,0,0,0 +units=m +no_defs +type=crs",
+       ""},
   };
   for (const auto& c : cases) {
     WriteFile(dir_ / (std::string(c.file) + ".ref"), c.text);
@@ -152,7 +172,17 @@ TEST_F(RefSystemTest, WritesTheProjectionParametersAndDatumShiftOfTheFile) {
     EXPECT_EQ(ProjStringOfAux(resolved.System->AuxXml), c.projString) << c.file;
     EXPECT_EQ(resolved.System->AuxXml.find("dataAxisToSRSAxisMapping=\"1,2\""), 20u) << c.file;
     EXPECT_EQ(resolved.System->Name, "a test system") << c.file;
+    if (*c.prjDatum == '\0') {
+      EXPECT_EQ(resolved.System->Prj, "") << c.file;
+      EXPECT_NE(resolved.Reason.find("no .prj is written"), std::string::npos) << resolved.Reason;
+      EXPECT_NE(resolved.Reason.find(c.file), std::string::npos) << resolved.Reason;
+      continue;
+    }
+    EXPECT_EQ(resolved.Reason, "") << c.file;
     EXPECT_NE(resolved.System->Prj.find("PROJCS[\"a_test_system\""), std::string::npos)
+        << resolved.System->Prj;
+    EXPECT_NE(resolved.System->Prj.find(std::string("DATUM[\"") + c.prjDatum + "\""),
+              std::string::npos)
         << resolved.System->Prj;
   }
 }
@@ -178,12 +208,49 @@ TEST_F(RefSystemTest, WritesTheEpsgSystemThatTheFileEquals) {
                "stand ln 1  : 29.5\r\nstand ln 2  : 45.5\r\n"),
        "NAD83 / Conus Albers"},
       {"geographic", RefText("none", "WGS 84", "0 0 0", "6378137", "6356752.314", ""), "WGS 84"},
+      {"minor-rounded",
+       RefText("Transverse Mercator", "WGS84", "0 0 0", "6378137", "6356752.3",
+               Origin("-3", "0", "500000", "0", "0.9996", "m")),
+       "WGS 84 / UTM zone 30N"},
+      {"etrs",
+       RefText("Transverse Mercator", "ETRS89", "0 0 0", "6378137", "6356752.3",
+               Origin("9", "0", "500000", "0", "0.9996", "m")),
+       "ETRS89 / UTM zone 32N"},
+      {"ed50-geographic", RefText("none", "ED50", "0 0 0", "6378388", "6356911.946", ""), "ED50"},
   };
   for (const auto& c : cases) {
     WriteFile(dir_ / (std::string(c.file) + ".ref"), c.text);
     const TCrsResolution resolved = Resolve(c.file);
     ASSERT_TRUE(resolved.System) << c.file << ": " << resolved.Reason;
     EXPECT_EQ(resolved.System->Name, c.name) << c.file;
+  }
+}
+
+TEST_F(RefSystemTest, NamesTheDatumAsEpsgDoesElseAsTheFileDoes) {
+  const struct {
+    const char* file;
+    std::string text;
+    const char* auxDatum;
+  } cases[] = {
+      {"ed50",
+       RefText("Transverse Mercator", "ED50", "-87 -98 -121", "6378388", "6356911.946",
+               Origin("9", "0", "500000", "0", "0.9996", "m")),
+       "DATUM[&quot;European_Datum_1950&quot;"},
+      {"local",
+       RefText("Transverse Mercator", "Local 1950", "10 20 30", "6378388", "6356911.946",
+               Origin("9", "0", "500000", "0", "0.9996", "m")),
+       "DATUM[&quot;Local 1950&quot;,SPHEROID[&quot;the ellipsoid&quot;"},
+      {"other-axes",
+       RefText("Transverse Mercator", "ED50", "-87 -98 -121", "6378137", "6356752.314",
+               Origin("9", "0", "500000", "0", "0.9996", "m")),
+       "DATUM[&quot;unknown using towgs84"},
+  };
+  for (const auto& c : cases) {
+    WriteFile(dir_ / (std::string(c.file) + ".ref"), c.text);
+    const TCrsResolution resolved = Resolve(c.file);
+    ASSERT_TRUE(resolved.System) << c.file << ": " << resolved.Reason;
+    EXPECT_NE(resolved.System->AuxXml.find(c.auxDatum), std::string::npos)
+        << resolved.System->AuxXml;
   }
 }
 
