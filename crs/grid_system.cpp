@@ -9,6 +9,7 @@
 #include "crs/system_words.h"
 #include "engine/base/message_box.h"
 #include "engine/base/path_rules.h"
+#include "engine/base/visible_text.h"
 #include "engine/reading/reference_system.h"
 
 namespace corvamap {
@@ -18,8 +19,8 @@ TCrsResolution SystemNamedByHeader(const TConversionJob& job) {
   if (NamesPlane(name)) return {};
   TCrsResolution system = ProgramSystems().ReferenceSystem(name, FolderPart(job.InputBase));
   if (!system.System && !system.Reason.empty()) {
-    system.Reason = "Coordinate system \"" + name + "\" not understood (" + system.Reason +
-                    "): no .prj or .grd.aux.xml is written";
+    system.Reason = "Coordinate system \"" + ShortVisibleText(name) + "\" not understood (" +
+                    system.Reason + "): no .prj or .grd.aux.xml is written";
   }
   return system;
 }

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "crs/builtin_systems.h"
+#include "crs/definition_system.h"
 #include "crs/proj_contexts.h"
 #include "crs/proj_handles.h"
 #include "crs/ref_file_lookup.h"
@@ -30,34 +31,11 @@ TCrsResolution SystemOfEpsgCode(int code) {
   });
 }
 
-// PROJ reads "+proj=utm +zone=30" as a conversion unless told it is a system.
-std::string AsSystemDefinition(std::string_view spec) {
-  std::string definition(Trimmed(spec));
-  if (!definition.empty() && definition.front() == '+' &&
-      definition.find("+type=crs") == std::string::npos) {
-    definition += " +type=crs";
-  }
-  return definition;
-}
-
 // The system of a --crs text, or none with the whole message refusing it.
 TCrsResolution SystemOfSpec(const std::string& spec) {
-  const std::string definition = AsSystemDefinition(spec);
-  const std::string refused = "--crs " + OneLine(spec) + ": ";
-  return CachedSystem("spec\n" + std::string(Trimmed(spec)), [&]() -> TCrsResolution {
-    const TLentContext context;
-    const TPj crs(proj_create(context.get(), definition.c_str()));
-    if (!crs || !proj_is_crs(crs.get())) {
-      const std::string reason = OneLine(context.LastError());
-      return {std::nullopt, refused + "not a coordinate system that PROJ understands" +
-                                (reason.empty() ? "" : " (" + reason + ")")};
-    }
-    try {
-      return DescribedAsEpsg(context.get(), crs.get());
-    } catch (const std::runtime_error& error) {
-      return {std::nullopt, refused + error.what()};
-    }
-  });
+  TCrsResolution system = SystemOfDefinitionText(spec, TDefinitionSource::User);
+  if (!system.System) system.Reason = "--crs " + OneLine(spec) + ": " + system.Reason;
+  return system;
 }
 
 bool EndsWithRef(std::string_view name) {
@@ -128,6 +106,7 @@ const TSystemResolver& InProcessSystems() {
 TCrsResolution ResolveReferenceSystem(const std::string& refSystem,
                                       const std::string& imageFolder) {
   const std::string name(Trimmed(refSystem));
+  if (IsSystemDefinition(name)) return SystemOfDefinitionText(name, TDefinitionSource::Header);
   const TBuiltinSystem builtin = BuiltinSystem(LowerCase(name));
   try {
     switch (builtin.Kind) {

@@ -30,6 +30,8 @@ std::unique_ptr<TPooledContext> NewContext() {
   auto pooled = std::make_unique<TPooledContext>();
   pooled->context = proj_context_create();
   if (pooled->context == nullptr) throw std::bad_alloc();
+  // Systems come from headers too: PROJ fetches nothing from the network.
+  proj_context_set_enable_network(pooled->context, 0);
   // Nothing is printed: the errors are kept for the caller's message.
   proj_log_level(pooled->context, PJ_LOG_ERROR);
   proj_log_func(pooled->context, pooled.get(), KeepLastError);

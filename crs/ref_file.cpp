@@ -7,6 +7,7 @@
 #include <map>
 #include <utility>
 
+#include "engine/base/visible_text.h"
 #include "engine/reading/label_line.h"
 #include "engine/reading/lower_case.h"
 
@@ -37,7 +38,7 @@ struct TBadNumber {
 };
 
 TBadNumber NotThreeNumbers(const std::string& label, const std::string& text) {
-  return {label + " \"" + text + "\" is not three numbers"};
+  return {label + " \"" + ShortVisibleText(text) + "\" is not three numbers"};
 }
 
 double NumberOf(const std::string& label, std::string_view text) {
@@ -45,7 +46,7 @@ double NumberOf(const std::string& label, std::string_view text) {
   const char* end = text.data() + text.size();
   const auto [rest, error] = std::from_chars(text.data(), end, value);
   if (error != std::errc() || rest != end || !std::isfinite(value)) {
-    throw TBadNumber{label + " \"" + std::string(text) + "\" is not a number"};
+    throw TBadNumber{label + " \"" + ShortVisibleText(text) + "\" is not a number"};
   }
   return value;
 }

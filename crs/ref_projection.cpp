@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/base/visible_text.h"
 #include "engine/reading/lower_case.h"
 
 namespace corvamap {
@@ -28,6 +29,7 @@ enum class TMethod : std::uint8_t {
   AlbersEqualAreaConic,
   Sinusoidal,
   CylindricalEqualArea,
+  HammerAitoff,
 };
 
 struct TProjectionName {
@@ -35,8 +37,9 @@ struct TProjectionName {
   TMethod method;
 };
 
-// The é of Carrée and the ü of Krüger come in UTF-8 or in Latin-1.
-constexpr std::array<TProjectionName, 22> kProjections{{
+// The é of Carrée and the ü of Krüger come in UTF-8 or in Latin-1. The
+// IDRISI manual's own spellings ("Alber's", "CylindricalEA") are GDAL's too.
+constexpr std::array<TProjectionName, 26> kProjections{{
     {"none", TMethod::Geographic},
     {"transverse mercator", TMethod::TransverseMercator},
     {"gauss-kruger", TMethod::TransverseMercator},
@@ -54,6 +57,7 @@ constexpr std::array<TProjectionName, 22> kProjections{{
     {"lambert azimuthal equal area", TMethod::AzimuthalEqualArea},
     {"lambert transverse azimuthal equal area", TMethod::AzimuthalEqualArea},
     {"lambert oblique azimuthal equal area", TMethod::AzimuthalEqualArea},
+    {"lambert oblique polar azimuthal equal area", TMethod::AzimuthalEqualArea},
     {"lambert north polar azimuthal equal area", TMethod::NorthPolarEqualArea},
     {"lambert south polar azimuthal equal area", TMethod::SouthPolarEqualArea},
     {"north polar stereographic", TMethod::NorthPolarStereographic},
@@ -61,8 +65,11 @@ constexpr std::array<TProjectionName, 22> kProjections{{
     {"transverse stereographic", TMethod::TransverseStereographic},
     {"oblique stereographic", TMethod::ObliqueStereographic},
     {"albers equal area conic", TMethod::AlbersEqualAreaConic},
+    {"alber's equal area conic", TMethod::AlbersEqualAreaConic},
     {"sinusoidal", TMethod::Sinusoidal},
     {"cylindrical equal area", TMethod::CylindricalEqualArea},
+    {"cylindricalea", TMethod::CylindricalEqualArea},
+    {"hammer aitoff", TMethod::HammerAitoff},
 }};
 
 struct TLinearUnit {
@@ -195,11 +202,13 @@ void TDefinitionBuilder::Projection(TMethod method, double metres) {
       Add("k_0", scale);
       break;
     case TMethod::Mercator:
-      if (Or(parameters_.OriginLatitude, 0.0) != 0.0) {
-        throw TMissing{"a Mercator origin latitude other than 0"};
-      }
       Add("proj", "merc");
-      Add("k_0", scale);
+      // An origin latitude is the latitude of true scale.
+      if (Or(parameters_.OriginLatitude, 0.0) != 0.0) {
+        Add("lat_ts", *parameters_.OriginLatitude);
+      } else {
+        Add("k_0", scale);
+      }
       Origin(metres, false);
       return;
     case TMethod::LambertConformalConic:
@@ -255,6 +264,10 @@ void TDefinitionBuilder::Projection(TMethod method, double metres) {
       Add("proj", "sinu");
       Origin(metres, false);
       return;
+    case TMethod::HammerAitoff:
+      Add("proj", "hammer");
+      Origin(metres, false);
+      return;
     case TMethod::CylindricalEqualArea:
       Add("proj", "cea");
       Add("lat_ts", Or(parameters_.StandardLine1, 0.0));
@@ -288,10 +301,11 @@ void TDefinitionBuilder::Datum() {
 
 TProjDefinition ProjDefinitionOf(const TRefParameters& parameters) {
   const std::optional<TMethod> method = MethodNamed(parameters.Projection);
-  if (!method) return {{}, "projection \"" + parameters.Projection + "\" is not supported"};
+  if (!method)
+    return {{}, "projection \"" + ShortVisibleText(parameters.Projection) + "\" is not supported"};
   const TLinearUnit* unit = UnitNamed(parameters.Units);
   if (*method != TMethod::Geographic && unit == nullptr) {
-    return {{}, "units \"" + parameters.Units + "\" are not understood"};
+    return {{}, "units \"" + ShortVisibleText(parameters.Units) + "\" are not understood"};
   }
   TDefinitionBuilder builder(parameters);
   try {

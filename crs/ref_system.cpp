@@ -17,6 +17,7 @@
 #include "crs/ref_projection.h"
 #include "crs/system_cache.h"
 #include "crs/system_files.h"
+#include "crs/wkt_name.h"
 #include "engine/base/visible_text.h"
 #include "engine/reading/label_line.h"
 
@@ -129,21 +130,27 @@ TCrsResolution SystemOfParameterFile(const std::string& name, const std::string&
                                      const std::string& unknownName) {
   const std::string path = FindRefFile(name, imageFolder);
   if (path.empty()) {
+    // The warning quotes a long name once, cut short; this must not repeat it.
+    const std::string file =
+        name.size() <= kLongestQuote ? VisibleText(name) + ".ref" : "of that name";
     return {std::nullopt, (unknownName.empty() ? "" : unknownName + ", and ") +
-                              "no parameter file " + name +
-                              ".ref beside the image or in $IDRISIDIR/georef"};
+                              "no parameter file " + file +
+                              " beside the image or in $IDRISIDIR/georef"};
   }
   return SystemOfParameterFileAt(path);
 }
 
 TCrsResolution SystemOfParameterFileAt(const std::string& path) {
-  const std::string file = "parameter file " + path + ": ";
+  const std::string file = "parameter file " + VisibleText(path) + ": ";
   const TRefReading reading = ReadRefFile(path);
   if (!reading.Parameters) return {std::nullopt, file + reading.Reason};
   const TProjDefinition definition = ProjDefinitionOf(*reading.Parameters);
   if (definition.Definition.empty()) return {std::nullopt, file + definition.Reason};
   // Besides the definition, the written system shows the file's names.
-  const TRefParameters& parameters = *reading.Parameters;
+  TRefParameters parameters = *reading.Parameters;
+  for (std::string* name : {&parameters.Title, &parameters.Datum, &parameters.Ellipsoid}) {
+    *name = WktName(*name);
+  }
   TCrsResolution system =
       CachedSystem("ref\n" + definition.Definition + "\n" + parameters.Title + "\n" +
                        parameters.Datum + "\n" + parameters.Ellipsoid,

@@ -9,7 +9,7 @@ namespace {
 // Single-zone states under NAD83 (Montana, Nebraska, South Carolina) had
 // several zones under NAD27: their "1" is the whole state in NAD83 and the
 // first old zone in NAD27. Hawaii's zones of that time are on the Old
-// Hawaiian datum; Puerto Rico's old ones are not NAD27 and are left out.
+// Hawaiian datum, Puerto Rico's on its own datum of 1927.
 // Michigan counts its Lambert zones, North to South. One zone a line.
 // clang-format off
 constexpr std::array<TStatePlaneZone, 128> kZones{{
@@ -140,7 +140,7 @@ constexpr std::array<TStatePlaneZone, 128> kZones{{
     {"wy2", 32156, 32056},  // East Central
     {"wy3", 32157, 32057},  // West Central
     {"wy4", 32158, 32058},  // West
-    {"pr1", 32161, 0},      // with the Virgin Islands
+    {"pr1", 32161, 3991},   // with the Virgin Islands
 }};
 // clang-format on
 

@@ -1,12 +1,13 @@
 // libFuzzer target: any bytes as a reference system parameter file (.ref),
 // through the lookup, the reader, the PROJ definition and PROJ itself. The
-// result is a system or a reason, never both, never neither; nothing else
-// (a crash, a sanitizer report, an exception) may happen.
+// result is whole (CheckResolution); nothing else (a crash, a sanitizer
+// report, an exception) may happen.
 #include <cstddef>
 #include <cstdint>
 
 #include "crs/in_process_systems.h"
 #include "fuzz_support.h"
+#include "system_resolution.h"
 
 namespace {
 
@@ -18,9 +19,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   folder.Write("system.ref", data, size);
   const corvamap::TCrsResolution resolved =
       corvamap::ResolveReferenceSystem("system", folder.Path(""));
-  if (resolved.System.has_value() == !resolved.Reason.empty()) {
-    corvamap::fuzzing::Fail("a system and a reason, or neither");
-  }
-  if (resolved.System && resolved.System->Prj.empty()) corvamap::fuzzing::Fail("an empty .prj");
+  corvamap::fuzzing::CheckResolution(resolved);
   return 0;
 }

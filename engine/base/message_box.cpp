@@ -5,6 +5,7 @@
 
 #include "engine/base/errors.h"
 #include "engine/base/replaceable_hook.h"
+#include "engine/base/visible_text.h"
 
 namespace corvamap {
 
@@ -28,7 +29,11 @@ MessageBoxHook SetMessageBoxHook(MessageBoxHook hook) {
 }
 
 void ShowMessageBox(const TMessageBox& box) {
-  Hook().Get()(box);
+  // Texts quote file names and header values: a NUL or a carriage return
+  // in them must show, not end or overwrite the message.
+  TMessageBox shown = box;
+  shown.Text = VisibleLines(box.Text);
+  Hook().Get()(shown);
 }
 
 void ShowError(const std::string& message) {

@@ -22,6 +22,8 @@ using MessageBoxHook = std::function<void(const TMessageBox&)>;
 // the default, which writes the text as one line on stderr.
 MessageBoxHook SetMessageBoxHook(MessageBoxHook hook);
 
+// Shows the box through the hook, its text's control bytes other than line
+// feeds written visibly (VisibleLines).
 void ShowMessageBox(const TMessageBox& box);
 
 // The engine's error box: caption "Error", error icon; returns when closed.

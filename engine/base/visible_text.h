@@ -14,8 +14,11 @@ std::string VisibleText(std::string_view text);
 // VisibleText, line feeds kept: a message of several lines.
 std::string VisibleLines(std::string_view text);
 
+// Outside text longer than this is cut short in a message.
+inline constexpr std::size_t kLongestQuote = 80;
+
 // VisibleText of at most the first `most` bytes (never half a UTF-8
 // character), "..." added when cut: outside text quoted in a message.
-std::string ShortVisibleText(std::string_view text, std::size_t most = 80);
+std::string ShortVisibleText(std::string_view text, std::size_t most = kLongestQuote);
 
 }  // namespace corvamap

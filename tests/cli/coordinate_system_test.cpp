@@ -58,6 +58,24 @@ const std::string kLambertRef =
     "stand ln 1  : 33\n"
     "stand ln 2  : 45\n";
 
+// WKT as one terrain toolkit writes it in "ref. system".
+const char* const kUtm30Wkt =
+    "PROJCS[\"WGS 84 / UTM zone 30N\",GEOGCS[\"WGS 84\",DATUM[\"WGS_1984\",SPHEROID[\"WGS 84\","
+    "6378137,298.257223563]],PRIMEM[\"Greenwich\",0],UNIT[\"degree\",0.0174532925199433]],"
+    "PROJECTION[\"Transverse_Mercator\"],PARAMETER[\"latitude_of_origin\",0],PARAMETER["
+    "\"central_meridian\",-3],PARAMETER[\"scale_factor\",0.9996],PARAMETER[\"false_easting\","
+    "500000],PARAMETER[\"false_northing\",0],UNIT[\"metre\",1]]";
+
+// A system bound to WGS 84 through a grid file that a header must not open.
+const char* const kGridShiftWkt =
+    "BOUNDCRS[SOURCECRS[GEOGCRS[\"x\",DATUM[\"d\",ELLIPSOID[\"Clarke 1866\",6378206.4,"
+    "294.978698213898]],CS[ellipsoidal,2],AXIS[\"lat\",north],AXIS[\"lon\",east],ANGLEUNIT["
+    "\"degree\",0.0174532925199433]]],TARGETCRS[GEOGCRS[\"WGS 84\",DATUM[\"World Geodetic "
+    "System 1984\",ELLIPSOID[\"WGS 84\",6378137,298.257223563]],CS[ellipsoidal,2],AXIS[\"lat\","
+    "north],AXIS[\"lon\",east],ANGLEUNIT[\"degree\",0.0174532925199433]]],"
+    "ABRIDGEDTRANSFORMATION[\"t\",METHOD[\"NTv2\",ID[\"EPSG\",9615]],PARAMETERFILE[\"Latitude "
+    "and longitude difference file\",\"/etc/passwd\"]]]";
+
 std::string Output(const std::string& command) {
   std::string text;
   if (FILE* pipe = ::popen((command + " 2>&1").c_str(), "r")) {
@@ -171,6 +189,26 @@ INSTANTIATE_TEST_SUITE_P(
                     "PLAINS.REF",
                     kLambertRef},
         TSystemCase{"unknown_name", "nosuchsystem", {}, {}, "\"nosuchsystem\" not understood"},
+        TSystemCase{
+            "control_bytes_shown", "bad\x01name", {}, {}, "\"bad\\x01name\" not understood"},
+        TSystemCase{"header_wkt", kUtm30Wkt, {}, {"EPSG:32630"}},
+        TSystemCase{"header_epsg_code", "EPSG:2056", {}, {"EPSG:2056"}},
+        TSystemCase{"header_proj_string", "+proj=utm +zone=31 +datum=WGS84", {}, {"EPSG:32631"}},
+        TSystemCase{"header_proj_string_naming_a_file",
+                    "+init=epsg:4326",
+                    {},
+                    {},
+                    "(+init names files, which a header may not)"},
+        TSystemCase{"header_proj_string_naming_a_grid",
+                    "+proj=longlat +ellps=clrk66 +nadgrids=/etc/passwd",
+                    {},
+                    {},
+                    "(+nadgrids names files, which a header may not)"},
+        TSystemCase{"header_wkt_naming_a_grid",
+                    kGridShiftWkt,
+                    {},
+                    {},
+                    "(its PARAMETERFILE names a file, which a header may not)"},
         TSystemCase{"crs_option_replaces_plane", "plane", {"--crs", "EPSG:2056"}, {"EPSG:2056"}},
         TSystemCase{"crs_none", "utm-30n", {"--crs", "none"}, {}},
         TSystemCase{"crs_plane", "utm-30n", {"--crs", "plane"}, {}},
@@ -271,6 +309,20 @@ class CoordinateSystemRunTest : public ::testing::Test {
   }
   TTempDir dir_;
 };
+
+// A header's WKT that PROJ cannot read is quoted once, cut at 80
+// characters, in one warning line.
+TEST_F(CoordinateSystemRunTest, ADefinitionNotUnderstoodIsQuotedOnceAndShort) {
+  TDocFile doc;
+  doc.refSystem = "PROJCS[\"broken\"," + std::string(1000, 'x');
+  WriteFile(dir_ / "dem.doc", doc.Text());
+  ASSERT_EQ(RunCliIn(dir_.Path(), {"dem.img"}), 0) << ReadFile(dir_ / ".err");
+  const std::string err = ReadFile(dir_ / ".err");
+  EXPECT_EQ(err.find("Coordinate system \"PROJCS[\"broken\"," + std::string(64, 'x') + "...\""), 0u)
+      << err;
+  EXPECT_EQ(err.find("xxxxxxxxxx", err.find("...")), std::string::npos) << err;
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+}
 
 TEST_F(CoordinateSystemRunTest, NoFilesWithoutAGridOnDisk) {
   EXPECT_EQ(RunCliIn(dir_.Path(), {"-o", "-", "dem.img"}), 0);

@@ -64,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
         TNamedSystem{"SPC27TX1", "NAD27 / Texas North", "", "US survey foot"},
         TNamedSystem{"spc83tx9", "", "spc83tx9", ""},
         TNamedSystem{"spc27hi1", "Old Hawaiian / Hawaii zone 1", "", "US survey foot"},
-        TNamedSystem{"spc27pr1", "", "spc27pr1", ""}, TNamedSystem{"mygrid", "", "mygrid", ""}));
+        TNamedSystem{"spc27pr1", "Puerto Rico State Plane CS of 1927", "", "US survey foot"},
+        TNamedSystem{"mygrid", "", "mygrid", ""}));
 
 // The state as EPSG names it, by its two letters.
 const std::map<std::string, std::string>& StateNames() {
@@ -119,15 +120,15 @@ TEST(StatePlaneZones, AreTheEpsgZonesOfTheirNames) {
     const std::string letters = std::string(zone.code).substr(0, 2);
     ASSERT_TRUE(StateNames().contains(letters)) << zone.code;
     const std::string& state = StateNames().at(letters);
-    const bool hawaii = letters == "hi";
+    const char* oldDatum = letters == "hi" ? "Old Hawaiian / " : "NAD27 / ";
+    if (letters == "pr") oldDatum = "Puerto Rico ";
     const struct {
       const char* prefix;  // of the IDRISI name
       int code;
       const char* datum;  // starts EPSG's name
       const char* unit;
-    } systems[] = {
-        {"spc83", zone.nad83, "NAD83 / ", "metre"},
-        {"spc27", zone.nad27, hawaii ? "Old Hawaiian / " : "NAD27 / ", "US survey foot"}};
+    } systems[] = {{"spc83", zone.nad83, "NAD83 / ", "metre"},
+                   {"spc27", zone.nad27, oldDatum, "US survey foot"}};
     for (const auto& system : systems) {
       const std::string name = system.prefix + std::string(zone.code);
       if (system.code == 0) {

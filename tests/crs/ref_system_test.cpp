@@ -158,6 +158,33 @@ TEST_F(RefSystemTest, WritesTheProjectionParametersAndDatumShiftOfTheFile) {
        "+proj=aea +lat_0=20 +lon_0=-100 +lat_1=25 +lat_2=47 +x_0=0 +y_0=0 +datum=NAD83 "
        "+units=m +no_defs +type=crs",
        "D_North_American_1983"},
+      {"albers-apostrophe",
+       RefText("Alber's Equal Area Conic", "NAD83", "0 0 0", "6378137", "6356752.314",
+               Origin("-100", "20", "0", "0", "na", "m"),
+               "stand ln 1  : 25\r\nstand ln 2  : 47\r\n"),
+       "+proj=aea +lat_0=20 +lon_0=-100 +lat_1=25 +lat_2=47 +x_0=0 +y_0=0 +datum=NAD83 "
+       "+units=m +no_defs +type=crs",
+       "D_North_American_1983"},
+      {"cylindrical-ea",
+       RefText("CylindricalEA", "WGS84", "0 0 0", "6378137", "6356752.314",
+               Origin("10", "0", "0", "0", "na", "m"), "stand ln 1  : 20\r\n"),
+       "+proj=cea +lat_ts=20 +lon_0=10 +x_0=0 +y_0=0 +datum=WGS84 +units=m +no_defs +type=crs",
+       "D_WGS_1984"},
+      {"hammer",
+       RefText("Hammer Aitoff", "WGS84", "0 0 0", "6378137", "6356752.314",
+               Origin("15", "0", "0", "0", "na", "m")),
+       "+proj=hammer +datum=WGS84 +lon_0=15 +x_0=0 +y_0=0 +wktext +no_defs +type=crs",
+       "D_WGS_1984"},
+      {"oblique-polar",
+       RefText("Lambert Oblique Polar Azimuthal Equal Area", "WGS84", "0 0 0", "6378137",
+               "6356752.314", Origin("10", "52", "0", "0", "na", "m")),
+       "+proj=laea +lat_0=52 +lon_0=10 +x_0=0 +y_0=0 +datum=WGS84 +units=m +no_defs +type=crs",
+       "D_WGS_1984"},
+      {"mercator-true-scale",
+       RefText("Mercator", "WGS84", "0 0 0", "6378137", "6356752.314",
+               Origin("0", "41", "0", "0", "na", "m")),
+       "+proj=merc +lat_ts=41 +lon_0=0 +x_0=0 +y_0=0 +datum=WGS84 +units=m +no_defs +type=crs",
+       "D_WGS_1984"},
       {"polar",
        RefText("North Polar Stereographic", "WGS84", "1 2 3", "6378137", "6356752.314",
                Origin("-45", "70", "0", "0", "na", "m")),
@@ -252,6 +279,26 @@ TEST_F(RefSystemTest, NamesTheDatumAsEpsgDoesElseAsTheFileDoes) {
     EXPECT_NE(resolved.System->AuxXml.find(c.auxDatum), std::string::npos)
         << resolved.System->AuxXml;
   }
+}
+
+// Titles of older files are in a Windows code page, and may hold any byte:
+// the side file must stay well-formed XML in UTF-8.
+TEST_F(RefSystemTest, WritesTheTitleAsWellFormedUtf8) {
+  const char raw[] =
+      "Gau\xdf-Kr\xfcger \xc3\xa9t\xc3\xa9\x01\x00"
+      "end";
+  const std::string title(raw, sizeof raw - 1);
+  std::string text = RefText("Transverse Mercator", "WGS84", "0 0 0", "6378137", "6356752.314",
+                             Origin("-3", "0", "400000", "0", "0.9996", "m"));
+  text.replace(text.find("a test system"), 13, title);
+  WriteFile(dir_ / "coded.ref", text);
+  const TCrsResolution resolved = Resolve("coded");
+  ASSERT_TRUE(resolved.System) << resolved.Reason;
+  const std::string expected =
+      "Gau\xc3\x9f-Kr\xc3\xbcger \xc3\xa9t\xc3\xa9\xef\xbf\xbd\xef\xbf\xbd"
+      "end";
+  EXPECT_EQ(resolved.System->Name, expected);
+  EXPECT_NE(resolved.System->AuxXml.find(expected), std::string::npos) << resolved.System->AuxXml;
 }
 
 TEST_F(RefSystemTest, GivesTheReasonForAFileItCannotUse) {
