@@ -35,12 +35,12 @@ struct TListDeleter {
 using TPjList = std::unique_ptr<PJ_OBJ_LIST, TListDeleter>;
 
 std::string EpsgSpelling(std::string_view datum) {
-  const std::string name(Trimmed(datum));
+  const std::string_view name = Trimmed(datum);
   const std::string folded = LowerCase(name);
   for (const TDatumAlias& alias : kIdrisiNames) {
     if (folded == alias.idrisi) return alias.epsg;
   }
-  return name;
+  return std::string(name);
 }
 
 // Asked of the geographic system: PROJ gives no ellipsoid of an ensemble.
