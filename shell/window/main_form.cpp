@@ -18,6 +18,7 @@
 #include "engine/base/message_box.h"
 #include "engine/base/output_guard.h"
 #include "engine/base/path_rules.h"
+#include "engine/base/visible_text.h"
 #include "engine/front/batch_dispatch.h"
 #include "engine/front/image_conversion.h"
 #include "engine/front/image_header.h"
@@ -230,12 +231,12 @@ void TForm1::ShowOutput() {
   }
   SetAutoSizedFileName(Label2, FromEnginePath(FileNamePart(ConversionJob.OutputPath)),
                        FromEnginePath(ConversionJob.OutputPath));
-  QString why;
+  // Beside a system, the reason says why it gets no .prj.
+  const QString why = QString::fromStdString(VisibleText(imageSystem_.Reason));
   if (imageSystem_.System) {
     notes << QString::fromStdString(imageSystem_.System->Name);
-  } else if (!imageSystem_.Reason.empty()) {
+  } else if (!why.isEmpty()) {
     notes << QStringLiteral("system not understood");
-    why = QString::fromStdString(imageSystem_.Reason);
   }
   SetAutoSizedFileName(GridFormatLabel, notes.join(QStringLiteral(", ")),
                        why.isEmpty() ? notes.join(QStringLiteral(", ")) : why);
