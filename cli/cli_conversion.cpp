@@ -2,10 +2,10 @@
 
 #include <csignal>
 #include <exception>
+#include <optional>
 #include <stdexcept>
 
 #include "crs/grid_system.h"
-#include "engine/base/file_identity.h"
 #include "engine/front/output_place.h"
 
 namespace corvamap {
@@ -23,7 +23,7 @@ TOutputPlace OutputPlaceOf(const TCliOptions& options, bool imageSet) {
     std::signal(SIGPIPE, SIG_IGN);
     return TOutputPlace::File(output);
   }
-  if (IsExistingFolder(output)) return TOutputPlace::Folder(output);
+  if (std::optional<TOutputPlace> folder = TOutputPlace::FolderIfOne(output)) return *folder;
   if (imageSet) throw TUsageError("--output: with several images, PATH must be an existing folder");
   return TOutputPlace::File(output);
 }

@@ -20,12 +20,12 @@ struct TFileIdentity {
 // not exist or cannot be looked at.
 std::optional<TFileIdentity> IdentityOf(const std::string& path);
 
+// The identity of the file open as `descriptor` (standard output); none
+// when it is not open.
+std::optional<TFileIdentity> IdentityOfOpenFile(int descriptor);
+
 // The identity of the folder `path` names, links followed; none when it
 // names no existing folder.
 std::optional<TFileIdentity> FolderIdentityOf(const std::string& path);
-
-inline bool IsExistingFolder(const std::string& path) {
-  return FolderIdentityOf(path).has_value();
-}
 
 }  // namespace corvamap

@@ -28,9 +28,15 @@ TOutputPlace TOutputPlace::File(std::string path) {
 }
 
 TOutputPlace TOutputPlace::Folder(std::string path) {
-  const std::optional<TFileIdentity> folder = FolderIdentityOf(path);
+  std::optional<TOutputPlace> folder = FolderIfOne(path);
   if (!folder) throw FolderGone(path);
-  return {TKind::Folder, std::move(path), folder};
+  return *std::move(folder);
+}
+
+std::optional<TOutputPlace> TOutputPlace::FolderIfOne(std::string path) {
+  const std::optional<TFileIdentity> folder = FolderIdentityOf(path);
+  if (!folder) return std::nullopt;
+  return TOutputPlace(TKind::Folder, std::move(path), folder);
 }
 
 std::string TOutputPlace::GridPath(const std::string& gridBeside) const {

@@ -18,6 +18,8 @@ class TOutputPlace {
   static TOutputPlace File(std::string path);
   // `path` must name an existing folder now; raises EConvertError if not.
   static TOutputPlace Folder(std::string path);
+  // The folder `path` names now, or none when it names no folder.
+  static std::optional<TOutputPlace> FolderIfOne(std::string path);
 
   // The grid of an image whose grid beside it would be `gridBeside`. Raises
   // EConvertError naming the folder when it is gone or was replaced.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cli_run.h"
+#include "ref_fixtures.h"
 #include "test_support.h"
 
 namespace corvamap {
@@ -24,21 +25,7 @@ using testing::TRdcFile;
 using testing::TTempDir;
 using testing::WriteFile;
 
-const std::string kTransverseMercatorRef =
-    "ref. system : Gauss-Kruger zone 3 on Potsdam\n"
-    "projection  : Transverse Mercator\n"
-    "datum       : Potsdam\n"
-    "delta WGS84 : 606 23 413\n"
-    "ellipsoid   : Bessel 1841\n"
-    "major s-ax  : 6377397.155\n"
-    "minor s-ax  : 6356078.963\n"
-    "origin long : 9\n"
-    "origin lat  : 0\n"
-    "origin X    : 3500000\n"
-    "origin Y    : 0\n"
-    "scale fac   : 1\n"
-    "units       : m\n"
-    "parameters  : 0\n";
+using testing::kGaussKrugerRef;
 
 const std::string kLambertRef =
     "ref. system : Lambert for the plains\n"
@@ -179,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"+proj=tmerc", "+lon_0=9 ", "+k=1 ", "+x_0=3500000 ", "+towgs84=606,23,413"},
                     "",
                     "gk3.ref",
-                    kTransverseMercatorRef},
+                    kGaussKrugerRef},
         TSystemCase{"ref_lambert_two_parallels_upper_case_file",
                     "plains",
                     {},
@@ -221,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"+proj=tmerc", "+lon_0=9 ", "+x_0=3500000 ", "+towgs84=606,23,413"},
                     "",
                     "mygrid.ref",
-                    kTransverseMercatorRef},
+                    kGaussKrugerRef},
         TSystemCase{"crs_parameter_file_by_path",
                     "plane",
                     {"--crs", "./lambert.ref"},
@@ -271,7 +258,7 @@ TEST(ParameterFileDatum, PrjNamesTheDatumOfTheSideFileOrIsNotWritten) {
       {"rd", ShiftedRef("RD", "593 26 478", "6377397.155", "6356078.963"), "Amersfoort"},
       {"dhdn", ShiftedRef("DHDN", "582 105 414", "6377397.155", "6356078.963"),
        "Deutsches Hauptdreiecksnetz"},
-      {"potsdam", kTransverseMercatorRef, "Deutsches Hauptdreiecksnetz"},
+      {"potsdam", kGaussKrugerRef, "Deutsches Hauptdreiecksnetz"},
       {"local", ShiftedRef("Local 1950", "10 20 30", "6378388", "6356911.946"), ""},
       {"ed50_other_axes", ShiftedRef("ED50", "-87 -98 -121", "6378137", "6356752.314"), ""},
   };
@@ -365,7 +352,7 @@ TEST_F(CoordinateSystemRunTest, AParameterFileNameIsLookedForInTheCurrentFolder)
   EXPECT_NE(ReadFile(dir_ / ".err").find("--crs mygrid: "), std::string::npos)
       << ReadFile(dir_ / ".err");
 
-  WriteFile(dir_ / "mygrid.ref", kTransverseMercatorRef);
+  WriteFile(dir_ / "mygrid.ref", kGaussKrugerRef);
   ASSERT_EQ(RunCliIn(dir_.Path(), {"--crs", "mygrid", "maps/dem.img"}), 0)
       << ReadFile(dir_ / ".err");
   std::filesystem::rename(dir_ / "maps/dem.grd.aux.xml", dir_ / "dem.grd.aux.xml");

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "crs/coordinate_system.h"
+#include "ref_fixtures.h"
 #include "test_support.h"
 
 namespace corvamap {
@@ -97,19 +98,7 @@ TEST(CrsSpec, RefusesAZoneThatIsNoneSayingWhy) {
   }
 }
 
-const char* const kGaussKrugerRef =
-    "ref. system : Gauss-Kruger zone 3 on Potsdam\n"
-    "projection  : Transverse Mercator\n"
-    "datum       : Potsdam\n"
-    "delta WGS84 : 606 23 413\n"
-    "major s-ax  : 6377397.155\n"
-    "minor s-ax  : 6356078.963\n"
-    "origin long : 9\n"
-    "origin lat  : 0\n"
-    "origin X    : 3500000\n"
-    "origin Y    : 0\n"
-    "scale fac   : 1\n"
-    "units       : m\n";
+using testing::kGaussKrugerRef;
 
 // The current folder and $IDRISIDIR as a test sets them, put back after.
 class CrsSpecFileTest : public ::testing::Test {
