@@ -27,7 +27,7 @@ TOutputPlace TOutputPlace::File(std::string path) {
   return {TKind::File, std::move(path), std::nullopt};
 }
 
-TOutputPlace TOutputPlace::Folder(std::string path) {
+TOutputPlace TOutputPlace::Folder(const std::string& path) {
   std::optional<TOutputPlace> folder = FolderIfOne(path);
   if (!folder) throw FolderGone(path);
   return *std::move(folder);

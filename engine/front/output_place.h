@@ -17,7 +17,7 @@ class TOutputPlace {
   // "-" is standard output.
   static TOutputPlace File(std::string path);
   // `path` must name an existing folder now; raises EConvertError if not.
-  static TOutputPlace Folder(std::string path);
+  static TOutputPlace Folder(const std::string& path);
   // The folder `path` names now, or none when it names no folder.
   static std::optional<TOutputPlace> FolderIfOne(std::string path);
 
