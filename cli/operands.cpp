@@ -10,7 +10,7 @@ namespace corvamap {
 
 bool ReadsAsNumber(const std::string& operand) {
   try {
-    ParseLocaleFloat(operand);
+    ParseTypedFloat(operand);
     return true;
   } catch (const Exception&) {
     return false;

@@ -8,7 +8,7 @@ namespace corvamap {
 // The operands name one image, one image and its value range (IMAGE MIN
 // MAX), or a set of images.
 
-// Reads as MIN and MAX are read, with the locale's decimal separator.
+// Reads as MIN and MAX are read: with the locale's decimal separator or a point.
 bool ReadsAsNumber(const std::string& operand);
 
 // Three operands of which the second or the third reads as a number: as a

@@ -22,8 +22,8 @@ void ReadImageHeaderOrStop(TConversionJob& job) {
 void TakeRangeArguments(TConversionJob& job, const std::vector<std::string>& range) {
   const bool rangeGiven = range.size() == 2;
   if (rangeGiven) {
-    job.ValueMin = StoreDouble(ParseLocaleFloat(range[0]));
-    job.ValueMax = StoreDouble(ParseLocaleFloat(range[1]));
+    job.ValueMin = StoreDouble(ParseTypedFloat(range[0]));
+    job.ValueMax = StoreDouble(ParseTypedFloat(range[1]));
   }
   job.RangeFromCells = job.BlankValue.has_value() && !rangeGiven;
 }

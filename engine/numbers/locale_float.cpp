@@ -101,6 +101,21 @@ long double ParsePointFloat(std::string_view text) {
   return ParseFloat(text, ".");
 }
 
+long double ParseTypedFloat(std::string_view text) {
+  try {
+    return ParseLocaleFloat(text);
+  } catch (const EConvertError&) {
+    if (Separator() != ".") {
+      try {
+        return ParsePointFloat(text);
+      } catch (const EConvertError&) {
+        // the locale's error is the one to report
+      }
+    }
+    throw;
+  }
+}
+
 double StoreDouble(long double value) {
   // Halfway between the largest double and the next power of two: from here
   // on a finite value rounds to infinity.

@@ -21,6 +21,11 @@ long double ParseLocaleFloat(std::string_view text);
 // The same with the point as the separator, whatever the locale.
 long double ParsePointFloat(std::string_view text);
 
+// A number as a user types it on the command line: with the locale's
+// separator, else with a point, which means a point in every locale. The
+// error is ParseLocaleFloat's.
+long double ParseTypedFloat(std::string_view text);
+
 // Rounds to the nearest double; raises EOverflow beyond the double range.
 double StoreDouble(long double value);
 

@@ -950,14 +950,21 @@ TEST_F(CliTest, TheDecimalSeparatorComesFromTheLocaleSettings) {
   if (std::system("locale -a 2>/dev/null | grep -qi '^de_DE.utf-\\?8$'") != 0) {
     GTEST_SKIP() << "no de_DE.UTF-8 locale on this machine";
   }
-  // MIN and MAX follow the locale; option values take a point in every one.
+  // MIN and MAX follow the locale, and a point is a decimal point in every
+  // one; option values take a point only.
   const struct {
     const char* locale;
     std::vector<std::string> arguments;
     int status;
+    const char* range = "";  // the grid's value range line, where checked
   } cases[] = {
-      {"de_DE.UTF-8", {"dem", "1,5", "2"}, 0},
-      {"de_DE.UTF-8", {"dem", "1.5", "2"}, 1},
+      {"de_DE.UTF-8", {"dem", "1,5", "2"}, 0, " 1.50000000000000E+0000  2.00000000000000E+0000"},
+      {"de_DE.UTF-8", {"dem", "1.5", "2"}, 0, " 1.50000000000000E+0000  2.00000000000000E+0000"},
+      {"de_DE.UTF-8",
+       {"dem.img", "1.5", "2.5"},
+       0,
+       " 1.50000000000000E+0000  2.50000000000000E+0000"},
+      {"de_DE.UTF-8", {"dem", "1.5,2", "3"}, 1},
       {"C", {"dem", "1,5", "2"}, 1},
       {"de_DE.UTF-8", {"real", "-b", "-2.25", "-o", "dem.grd"}, 0},
       {"de_DE.UTF-8", {"real", "-b", "-2.25", "-o", "dem.grd", "-1,5", "2"}, 0},
@@ -971,6 +978,9 @@ TEST_F(CliTest, TheDecimalSeparatorComesFromTheLocaleSettings) {
     EXPECT_EQ(run.status, c.status) << c.locale << " " << c.arguments[2] << ": " << run.err;
     if (c.status == 0 && c.arguments[0] == "real") {
       EXPECT_EQ(Line(Grid(), 10), " 1.70141000000000E+0038") << c.arguments.size();
+    }
+    if (*c.range != '\0') {
+      EXPECT_EQ(Line(Grid(), 5), c.range) << c.arguments[1];
     }
   }
 }

@@ -80,6 +80,26 @@ TEST_F(ParseLocaleFloatTest, ThePointFormIgnoresTheLocaleSeparator) {
   EXPECT_THROW(ParsePointFloat("1,5"), EConvertError);
 }
 
+// On the command line a point is a decimal point in every locale; the
+// locale's own separator still reads, and the error is the locale's.
+TEST_F(ParseLocaleFloatTest, TypedNumbersTakeThePointInEveryLocale) {
+  for (const char* separator : {",", "."}) {
+    SetDecimalSeparator(separator);
+    EXPECT_EQ(ParseTypedFloat("1.5"), 1.5L) << separator;
+    EXPECT_EQ(ParseTypedFloat("-2.5e1"), -25.0L) << separator;
+  }
+  SetDecimalSeparator(",");
+  EXPECT_EQ(ParseTypedFloat("1,5"), 1.5L);
+  try {
+    ParseTypedFloat("1.2,3");
+    FAIL() << "no error raised";
+  } catch (const EConvertError& error) {
+    EXPECT_STREQ(error.what(), "'1.2,3' is not a valid floating point value");
+  }
+  SetDecimalSeparator(".");
+  EXPECT_THROW(ParseTypedFloat("1,5"), EConvertError);
+}
+
 TEST_F(ParseLocaleFloatTest, ValuesBeyondTheExtendedRangeFail) {
   EXPECT_THROW(ParseLocaleFloat("1" + std::string(5000, '0')), EConvertError);
 }
