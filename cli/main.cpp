@@ -18,16 +18,17 @@
 
 namespace {
 
+constexpr const char* kUsageLine = "Usage: corvamap-cli [OPTION]... IMAGE [MIN MAX]\n";
+
 constexpr const char* kUsage =
-    "Usage: corvamap-cli IMAGE [MIN MAX] [OPTION]...\n"
     "  or:  corvamap-cli [OPTION]... IMAGE...\n"
     "Converts the IDRISI image IMAGE (its .doc and .img files, or .rdc and\n"
     ".rst in the newer layout; any extension is dropped) into a Surfer grid\n"
     "named after it with the extension .grd, in the image's folder. MIN and\n"
-    "MAX replace the value range of the header in the grid header; they use\n"
-    "the locale's decimal separator, option values a point. The cells an .rdc\n"
-    "header flags are blank. Options may stand anywhere before --; -5 and -.5\n"
-    "are values.\n"
+    "MAX replace the value range of the header in the grid header; they take\n"
+    "a point or the locale's decimal separator, option values a point. The\n"
+    "cells an .rdc header flags are blank. Options may stand anywhere before\n"
+    "--; -5 and -.5 are values.\n"
     "\n"
     "Three arguments whose second or third reads as a number are IMAGE MIN\n"
     "MAX. Any other arguments are that many images, converted one after\n"
@@ -42,14 +43,17 @@ constexpr const char* kExitStatuses =
     "MIN or MAX that is not a number), 2 wrong options or arguments.\n";
 
 void PrintUsage(std::FILE* stream) {
+  std::fputs(kUsageLine, stream);
   std::fputs(kUsage, stream);
   std::fputs(corvamap::OptionHelp().c_str(), stream);
   std::fputs(kExitStatuses, stream);
 }
 
+// As GNU tools do: the problem, the usage line and where to read more.
 int UsageError(const corvamap::TUsageError& error) {
-  if (*error.what()) std::fprintf(stderr, "corvamap-cli: %s\n", error.what());
-  PrintUsage(stderr);
+  std::fprintf(stderr, "corvamap-cli: %s\n", error.what());
+  std::fputs(kUsageLine, stderr);
+  std::fputs("Try 'corvamap-cli --help' for more information.\n", stderr);
   return corvamap::kExitUsage;
 }
 

@@ -18,7 +18,7 @@ bool IsImageWithRange(const std::vector<std::string>& operands);
 
 // Raises TUsageError for no operand, or for an operand that reads as a
 // number among a set of images: almost always a range with a value
-// missing. Without options the usage alone is printed, with no message line.
-void CheckOperands(const std::vector<std::string>& operands, bool anyOption);
+// missing.
+void CheckOperands(const std::vector<std::string>& operands);
 
 }  // namespace corvamap

@@ -182,8 +182,6 @@ class TParser {
     }
     seen_.push_back(&option);
     option.apply(options_, value.value_or(""));
-    const std::string_view longName = option.longName;
-    options_.anyOption |= longName != "help" && longName != "version";
   }
 
   const std::vector<std::string>& arguments_;
@@ -197,7 +195,7 @@ class TParser {
 TCliOptions ParseOptions(const std::vector<std::string>& arguments) {
   TCliOptions options = TParser(arguments).Parse();
   if (options.help || options.version) return options;
-  CheckOperands(options.arguments, options.anyOption);
+  CheckOperands(options.arguments);
   return options;
 }
 

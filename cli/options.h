@@ -23,7 +23,6 @@ class TUsageError : public std::runtime_error {
 struct TCliOptions {
   bool help = false;
   bool version = false;
-  bool anyOption = false;                // an option other than --help and --version
   std::vector<std::string> arguments{};  // IMAGE [MIN MAX], or IMAGE...
   std::optional<std::string> output{};   // "-": standard output
   std::int32_t contract = 1;

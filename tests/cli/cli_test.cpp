@@ -166,6 +166,11 @@ std::string Golden(const std::string& name) {
 }
 
 // Line `number` (from 1) of an ASCII grid, without its line end.
+// What follows every usage error, as GNU tools print it.
+const std::string kShortUsage =
+    "Usage: corvamap-cli [OPTION]... IMAGE [MIN MAX]\n"
+    "Try 'corvamap-cli --help' for more information.\n";
+
 std::string Line(const std::string& grid, int number) {
   std::size_t start = 0;
   for (int i = 1; i < number && start != std::string::npos; ++i) {
@@ -197,7 +202,7 @@ TEST_F(CliTest, ConvertsEachExampleToItsGoldenGridSilently) {
 }
 
 TEST_F(CliTest, HelpVersionAndUsageErrors) {
-  constexpr const char* kUsage = "Usage: corvamap-cli IMAGE [MIN MAX]";
+  constexpr const char* kUsage = "Usage: corvamap-cli [OPTION]... IMAGE [MIN MAX]\n";
   const struct {
     std::vector<std::string> arguments;
     int status;
@@ -207,9 +212,9 @@ TEST_F(CliTest, HelpVersionAndUsageErrors) {
       {{"--help"}, 0, kUsage, ""},
       {{"-h"}, 0, kUsage, ""},
       {{"--version"}, 0, "corvamap-cli ", ""},
-      {{}, 2, "", kUsage},
-      {{"dem", "0"}, 2, "", kUsage},
-      {{"dem", "0", "1", "2"}, 2, "", kUsage},
+      {{}, 2, "", "corvamap-cli: missing IMAGE\n"},
+      {{"dem", "0"}, 2, "", "corvamap-cli: expected IMAGE or IMAGE MIN MAX, got 2 arguments\n"},
+      {{"dem", "0", "1", "2"}, 2, "", "corvamap-cli: expected IMAGE or IMAGE MIN MAX, got 4"},
       // Wherever they stand before "--", whatever else the line holds.
       {{"--help", "0"}, 0, kUsage, ""},
       {{"dem.img", "--help"}, 0, kUsage, ""},
@@ -221,7 +226,7 @@ TEST_F(CliTest, HelpVersionAndUsageErrors) {
       {{"dem", "--version"}, 0, "corvamap-cli ", ""},
       {{"-f", "surfer8", "dem", "--version", "1"}, 0, "corvamap-cli ", ""},
       // After "--", or as an option's value, they are not options.
-      {{"--", "--help", "0"}, 2, "", kUsage},
+      {{"--", "--help", "0"}, 2, "", "corvamap-cli: expected IMAGE or IMAGE MIN MAX, got 2"},
       {{"--", "--version"}, 1, "", "--version not found\n"},
       {{"-o", "--help", "--", "dem", "-h", "1"}, 1, "", "'-h' is not a valid floating point"},
       {{"--help=1", "dem"}, 2, "", "corvamap-cli: --help takes no value\n"},
@@ -229,11 +234,15 @@ TEST_F(CliTest, HelpVersionAndUsageErrors) {
   WriteSmallImage();
   for (const auto& c : cases) {
     const TRun run = Run(c.arguments);
-    EXPECT_EQ(run.status, c.status) << c.arguments[0] << " " << c.arguments.size();
+    EXPECT_EQ(run.status, c.status) << c.arguments.size() << " arguments: " << run.err;
     EXPECT_TRUE(run.out.starts_with(c.outStart)) << run.out;
     EXPECT_TRUE(run.err.starts_with(c.errStart)) << run.err;
     if (!*c.errStart) {
       EXPECT_EQ(run.err, "");
+    }
+    if (c.status == 2) {
+      EXPECT_TRUE(run.err.ends_with(kShortUsage)) << run.err;
+      EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 3) << run.err;
     }
     EXPECT_FALSE(Exists("dem.grd"));
     EXPECT_FALSE(Exists("--help"));
@@ -692,7 +701,7 @@ class CliImageSetTest : public CliTest {
 };
 
 TEST_F(CliImageSetTest, EachImageConvertsOnItsOwnAsASingleRunWould) {
-  const std::string usage = Run({"--help"}).out;
+  const std::string usage = kShortUsage;
   const std::string byte = Golden("dem-byte.grd");
   const std::string real = Golden("dem-real.grd");
   const std::string flag = Golden("dem-flag.grd");
@@ -720,7 +729,11 @@ TEST_F(CliImageSetTest, EachImageConvertsOnItsOwnAsASingleRunWould) {
        "",
        {{"dem-byte.grd", byte}, {"dem-real.grd", real}, {"dem-flag.grd", flag}}},
       {"images named like numbers", {"./1", "./2"}, 0, "", {{"1.grd", small}, {"2.grd", small}}},
-      {"images named like numbers, without ./", {"1", "2"}, 2, usage, {}},
+      {"images named like numbers, without ./",
+       {"1", "2"},
+       2,
+       "corvamap-cli: expected IMAGE or IMAGE MIN MAX, got 2 arguments\n" + usage,
+       {}},
       {"a number among images, with options",
        {"-c", "2", "dem-byte", "5", "dem-real", "dem-flag"},
        2,
@@ -988,7 +1001,7 @@ TEST_F(CliTest, TheDecimalSeparatorComesFromTheLocaleSettings) {
 // The parser's forms are read in-process (options_test); these rows prove
 // the exit status and the output of the program around them.
 TEST_F(CliTest, OptionForms) {
-  const std::string usage = Run({"--help"}).out;
+  const std::string usage = kShortUsage;
   const struct {
     const char* name;
     std::vector<std::string> arguments;
