@@ -47,13 +47,15 @@ TCliRun ResolveCliRun(const TCliOptions& options, bool imageSet) {
   run.Choices.Blank = options.blank;
   run.Choices.CellCenters = options.cellCenters;
   run.System = ChosenSystem(options);
+  run.Quiet = options.quiet;
   return run;
 }
 
 TImageOutcome ConvertCliImage(const TCliRun& run, const std::vector<std::string>& operands,
                               TSetGrids* setGrids) {
   const TImageSteps steps{[&run](TConversionJob& job) {
-                            AttachSystem(job, run.System ? *run.System : SystemNamedByHeader(job));
+                            if (run.System) return AttachSystem(job, *run.System);
+                            AttachSystemNamedByHeader(job);
                           },
                           setGrids};
   const TImageRequest request{operands[0], {operands.begin() + 1, operands.end()}, {}};

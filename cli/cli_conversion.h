@@ -16,6 +16,7 @@ namespace corvamap {
 struct TCliRun {
   TRunChoices Choices;
   std::optional<TCrsResolution> System;  // --crs, in place of each header's
+  bool Quiet = false;                    // no warnings
 };
 
 // Raises TUsageError for an option that no image could satisfy (a --crs

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string>
 
+#include "cli/set_operands.h"
 #include "engine/base/defer.h"
 #include "engine/base/exit_status.h"
 #include "engine/base/message_box.h"
@@ -12,6 +13,8 @@
 namespace corvamap {
 
 namespace {
+
+constexpr const char* kImageExtensions = ".doc, .img, .rdc or .rst";
 
 void PrintLinesNamed(const std::string& image, const std::string& text) {
   std::istringstream lines(text);
@@ -23,12 +26,24 @@ void PrintLinesNamed(const std::string& image, const std::string& text) {
 
 }  // namespace
 
-int RunCliImageSet(const TCliRun& run, const std::vector<std::string>& images,
+int RunCliImageSet(const TCliRun& run, const std::vector<std::string>& operands,
                    TProgressLine& progress) {
+  const TSetImages set = ImagesOfSet(operands);
+  if (set.Images.empty()) {
+    std::fprintf(stderr, "corvamap-cli: none of the %zu files named is %s\n", operands.size(),
+                 kImageExtensions);
+    return kExitFailed;
+  }
+  if (set.Skipped > 0 && !run.Quiet) {
+    std::fprintf(stderr, "corvamap-cli: %zu %s skipped: not %s\n", set.Skipped,
+                 set.Skipped == 1 ? "file" : "files", kImageExtensions);
+  }
+  const std::vector<std::string>& images = set.Images;
   const std::string count = std::to_string(images.size());
   std::string current;
   TSetGrids written;
   MessageBoxHook replaced = SetMessageBoxHook([&](const TMessageBox& box) {
+    if (run.Quiet && box.Icon == TBoxIcon::Warning) return;
     progress.Clear();
     PrintLinesNamed(current, box.Text);
   });

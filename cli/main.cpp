@@ -7,8 +7,10 @@
 #include "cli/cli_image_set.h"
 #include "cli/operands.h"
 #include "cli/options.h"
+#include "crs/grid_system.h"
 #include "crs/module/module_systems.h"
 #include "engine/base/exit_status.h"
+#include "engine/base/file_failure.h"
 #include "engine/base/message_box.h"
 #include "engine/base/progress.h"
 #include "engine/base/report_errors.h"
@@ -63,8 +65,9 @@ bool IsImageSet(const std::vector<std::string>& operands) {
 
 int Convert(const corvamap::TCliOptions& options) {
   corvamap::TProgressLine progress;
-  corvamap::SetProgressHook([&](double fraction) { progress.Show(fraction); });
+  if (!options.quiet) corvamap::SetProgressHook([&](double fraction) { progress.Show(fraction); });
   corvamap::SetMessageBoxHook([&](const corvamap::TMessageBox& box) {
+    if (options.quiet && box.Icon == corvamap::TBoxIcon::Warning) return;
     progress.Clear();
     std::fprintf(stderr, "%s\n", box.Text.c_str());
   });
@@ -88,6 +91,9 @@ int Run(int argc, char** argv) {
   corvamap::UseSystems(corvamap::ModuleSystems());
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   corvamap::TakeDecimalSeparatorFromEnvironment();
+  corvamap::SetWriteElsewhereHint("write the grid elsewhere with -o FOLDER");
+  corvamap::SetNameSystemHint(
+      "name the grid's system with --crs (EPSG:32630, utm-30n, a .ref file)");
   corvamap::TCliOptions options;
   try {
     options = corvamap::ParseOptions(arguments);

@@ -87,6 +87,8 @@ const TOptionSpec kOptions[] = {
      "                          NAME.ref (here, then $IDRISIDIR/georef), EPSG:32630,\n"
      "                          a PROJ string or WKT; none or plane: no .prj, .aux.xml",
      [](TCliOptions& o, const std::string& v) { o.crs = v; }},
+    {'q', "quiet", nullptr, "no warnings and no progress line; errors still print",
+     [](TCliOptions& o, const std::string&) { o.quiet = true; }},
     {'h', "help", nullptr, "show this help and exit",
      [](TCliOptions& o, const std::string&) { o.help = true; }},
     {0, "version", nullptr, "show the version and exit",

@@ -30,6 +30,7 @@ struct TCliOptions {
   TBlankChoice blank{};
   bool cellCenters = false;
   std::optional<std::string> crs{};  // as given; "none": no coordinate system files
+  bool quiet = false;                // no warnings, no progress line
 
   bool operator==(const TCliOptions&) const = default;
 };

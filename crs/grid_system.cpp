@@ -3,6 +3,8 @@
 // none or plane are known without the face, so that they never load PROJ.
 #include "crs/grid_system.h"
 
+#include <utility>
+
 #include "crs/grid_aux_xml.h"
 #include "crs/system_pair.h"
 #include "crs/system_resolver.h"
@@ -14,6 +16,31 @@
 
 namespace corvamap {
 
+namespace {
+
+std::string& NameSystemHint() {
+  static std::string hint;
+  return hint;
+}
+
+bool NamesSystem(const TCrsResolution& system) {
+  return system.System || !system.Reason.empty();
+}
+
+// Standard output holds the grid alone: a system is said to be lost there.
+void WarnNoSystemFiles() {
+  ShowMessageBox({"Warning",
+                  "The grid goes to standard output: its coordinate system is not written "
+                  "(no .prj or .grd.aux.xml).",
+                  TBoxIcon::Warning});
+}
+
+}  // namespace
+
+void SetNameSystemHint(std::string hint) {
+  NameSystemHint() = std::move(hint);
+}
+
 TCrsResolution SystemNamedByHeader(const TConversionJob& job) {
   const std::string name = ReadReferenceSystem(job);
   if (NamesPlane(name)) return {};
@@ -21,6 +48,7 @@ TCrsResolution SystemNamedByHeader(const TConversionJob& job) {
   if (!system.System && !system.Reason.empty()) {
     system.Reason = "Coordinate system \"" + ShortVisibleText(name) + "\" not understood (" +
                     system.Reason + "): no .prj or .grd.aux.xml is written";
+    if (!NameSystemHint().empty()) system.Reason += "; " + NameSystemHint();
   }
   return system;
 }
@@ -34,6 +62,10 @@ std::vector<TCompanionFile> SystemCompanions(const TCrsResolution& system,
 }
 
 void AttachSystem(TConversionJob& job, const TCrsResolution& system) {
+  if (job.OutputToStdout) {
+    if (NamesSystem(system)) WarnNoSystemFiles();
+    return;
+  }
   if (!system.Reason.empty()) {
     ShowMessageBox({"Warning", system.Reason + ".", TBoxIcon::Warning});
   }
@@ -41,6 +73,11 @@ void AttachSystem(TConversionJob& job, const TCrsResolution& system) {
 }
 
 void AttachSystemNamedByHeader(TConversionJob& job) {
+  // Not resolved for standard output: only whether there is one matters.
+  if (job.OutputToStdout) {
+    if (!NamesPlane(ReadReferenceSystem(job))) WarnNoSystemFiles();
+    return;
+  }
   AttachSystem(job, SystemNamedByHeader(job));
 }
 

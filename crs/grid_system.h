@@ -23,9 +23,14 @@ TCrsResolution SystemNamedByHeader(const TConversionJob& job);
 std::vector<TCompanionFile> SystemCompanions(const TCrsResolution& system,
                                              const TConversionJob& job);
 
+// What to do about a system not understood, ending its warning: each
+// program names its own way ("name it with --crs SPEC"); none by default.
+void SetNameSystemHint(std::string hint);
+
 // The files of `system` for the job's grid. A system named but not
 // understood gives none and its reason as a warning box; a system without
-// a .prj, why, likewise.
+// a .prj, why, likewise. A grid on standard output gets none, and a
+// warning when it has a system.
 void AttachSystem(TConversionJob& job, const TCrsResolution& system);
 
 // AttachSystem with the system the job's header names. A broken

@@ -18,6 +18,7 @@ namespace corvamap {
 // window keeps one for its whole life (each field keeps its value until
 // something writes it again), each command-line run makes its own.
 struct TConversionJob {
+  std::string ImageName;        // the image as named on the command line, for messages
   std::string InputBase;        // input path without extension
   std::string OutputPath;       // grid file to write
   bool OutputToStdout = false;  // the grid goes to standard output instead

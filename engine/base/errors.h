@@ -1,7 +1,11 @@
 #pragma once
 
+#include <exception>
+#include <optional>
 #include <stdexcept>
 #include <string>
+
+#include "engine/base/file_failure.h"
 
 namespace corvamap {
 
@@ -12,11 +16,14 @@ class Exception : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// A file operation failed; ErrorCode is the engine's I/O code.
+// A file operation failed; ErrorCode is the engine's I/O code. The message
+// is the code's; Failure, where known, names the file and the cause.
 class EInOutError : public Exception {
  public:
   explicit EInOutError(int code);
+  EInOutError(int code, TFileFailure failure);
   int ErrorCode;
+  std::optional<TFileFailure> Failure;
 };
 
 class EOverflow : public Exception {
@@ -51,7 +58,12 @@ class ETypeNotUnderstood : public Exception {
 std::string InOutErrorMessage(int code);
 
 // The text of the standard exception report: the message, with a full stop
-// appended when its last character sorts after ".".
-std::string ExceptionReportText(const std::string& message);
+// appended when its last character sorts after "."; then the detail, when
+// there is one, on a line of its own.
+std::string ExceptionReportText(const std::string& message, const std::string& detail = "");
+
+// The line that follows an error's report: the file it is about and why
+// (FailureLine); "" for an error that names no file.
+std::string ErrorDetail(const std::exception& error);
 
 }  // namespace corvamap

@@ -11,6 +11,7 @@ namespace corvamap {
 namespace {
 
 thread_local int pendingCode = 0;
+thread_local std::optional<TFileFailure> pendingFailure;
 
 constexpr std::array<std::pair<int, int>, 12> kErrnoCodes{{
     {ENOTDIR, kInvalidFilename},
@@ -31,14 +32,39 @@ constexpr std::array<std::pair<int, int>, 12> kErrnoCodes{{
 
 void SetInOutResult(int code) {
   pendingCode = code;
+  pendingFailure.reset();
+}
+
+void SetInOutResult(int code, TFileFailure failure) {
+  pendingCode = code;
+  pendingFailure = std::move(failure);
+}
+
+std::optional<TFileFailure> PendingInOutFailure() {
+  return pendingCode != 0 ? pendingFailure : std::nullopt;
 }
 
 int IOResult() {
+  pendingFailure.reset();
   return std::exchange(pendingCode, 0);
 }
 
 void CheckInOut() {
-  if (int code = IOResult(); code != 0) throw EInOutError(code);
+  std::optional<TFileFailure> failure = PendingInOutFailure();
+  const int code = IOResult();
+  if (code == 0) return;
+  if (failure) throw EInOutError(code, std::move(*failure));
+  throw EInOutError(code);
+}
+
+EInOutError ErrnoError(int err, TFileAccess access, const std::string& path) {
+  return {InOutCodeFromErrno(err, access),
+          FailureOfErrno(path, err, access != TFileAccess::OpenToRead)};
+}
+
+void SetErrnoResult(int err, TFileAccess access, const std::string& path) {
+  SetInOutResult(InOutCodeFromErrno(err, access),
+                 FailureOfErrno(path, err, access != TFileAccess::OpenToRead));
 }
 
 int InOutCodeFromErrno(int err, TFileAccess access) {

@@ -40,8 +40,8 @@ void ShowError(const std::string& message) {
   ShowMessageBox({"Error", message, TBoxIcon::Error});
 }
 
-void ShowExceptionReport(const std::string& message) {
-  ShowMessageBox({kApplicationTitle, ExceptionReportText(message), TBoxIcon::Stop});
+void ShowExceptionReport(const std::string& message, const std::string& detail) {
+  ShowMessageBox({kApplicationTitle, ExceptionReportText(message, detail), TBoxIcon::Stop});
 }
 
 }  // namespace corvamap

@@ -30,8 +30,9 @@ void ShowMessageBox(const TMessageBox& box);
 void ShowError(const std::string& message);
 
 // The standard exception report for a raised error: the message with the
-// full-stop rule, captioned with the application title, stop icon.
-void ShowExceptionReport(const std::string& message);
+// full-stop rule, then the detail (ErrorDetail) on a line of its own;
+// captioned with the application title, stop icon.
+void ShowExceptionReport(const std::string& message, const std::string& detail = "");
 
 inline constexpr const char* kApplicationTitle = "Corvamap";
 

@@ -12,7 +12,7 @@ bool RunReportingErrors(const std::function<void()>& action) {
     action();
     return true;
   } catch (const Exception& error) {
-    ShowExceptionReport(error.what());
+    ShowExceptionReport(error.what(), ErrorDetail(error));
   } catch (const std::bad_alloc&) {
     ShowExceptionReport(EOutOfMemory().what());
   }

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <string>
 
 #include "engine/base/conversion_job.h"
 #include "engine/base/errors.h"
@@ -75,6 +76,14 @@ TBodyForm BodyFormOf(const TConversionJob& job) {
   return {job.GridFormat, job.BlankValue};
 }
 
+void WarnInfiniteCells(std::int64_t count) {
+  ShowMessageBox({"Warning",
+                  std::to_string(count) +
+                      (count == 1 ? " infinite cell is" : " infinite cells are") +
+                      " left out of the value range; the grid holds them as they are",
+                  TBoxIcon::Warning});
+}
+
 // The header, its value range that of the kept cells with RangeFromCells,
 // then the body, its progress from `progressFrom`.
 template <KeptCellSource Source>
@@ -85,6 +94,7 @@ void WriteGrid(const TConversionJob& job, const Source& cells, double progressFr
     const TValueRange range = KeptCellRange(cells, job.BlankValue);
     header.zLow = range.low;
     header.zHigh = range.high;
+    if (range.infinite > 0) WarnInfiniteCells(range.infinite);
   }
   WriteGridHeader(job.GridFormat, header, grid);
   WriteGridBody(cells, BodyFormOf(job), grid, progressFrom);

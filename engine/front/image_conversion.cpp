@@ -81,7 +81,7 @@ void Convert(TConversionJob& job, const TImageRequest& request, const TRunChoice
   job.GridFormat = run.GridFormat;
   job.CellCenters = run.CellCenters;
   if (steps.SetGrids != nullptr) steps.SetGrids->CheckNotWritten(job.OutputPath);
-  if (steps.AttachSystem && !job.OutputToStdout) steps.AttachSystem(job);
+  if (steps.AttachSystem) steps.AttachSystem(job);
   ConvertGrid(job);
   if (steps.SetGrids != nullptr) steps.SetGrids->Add(job.OutputPath);
 }
@@ -89,7 +89,7 @@ void Convert(TConversionJob& job, const TImageRequest& request, const TRunChoice
 }  // namespace
 
 std::string TImageOutcome::ErrorReport() const {
-  return ExceptionReportText(ErrorMessage);
+  return ExceptionReportText(ErrorMessage, ErrorDetail);
 }
 
 TImageOutcome ConvertImage(const TImageRequest& request, const TRunChoices& run,
@@ -107,6 +107,7 @@ TImageOutcome ConvertImage(const TImageRequest& request, const TRunChoices& run,
   } catch (const Exception& error) {
     outcome.Error = std::current_exception();
     outcome.ErrorMessage = error.what();
+    outcome.ErrorDetail = corvamap::ErrorDetail(error);
   } catch (const std::bad_alloc&) {
     outcome.Error = std::make_exception_ptr(EOutOfMemory());
     outcome.ErrorMessage = EOutOfMemory().what();

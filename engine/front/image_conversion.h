@@ -38,6 +38,7 @@ struct TImageOutcome {
   std::vector<std::string> Boxes;
   std::exception_ptr Error;
   std::string ErrorMessage;  // the error's own text
+  std::string ErrorDetail;   // the file it is about and why, if known
 
   bool Converted() const { return !Error; }
   // The error as the standard exception report shows it.

@@ -13,7 +13,9 @@ std::vector<TImageOutcome> ConvertEachImage(
   outcomes.reserve(count);
   for (std::size_t index = 0; index < count; ++index) {
     outcomes.push_back(convertOne(index));
-    if (!outcomes.back().Converted()) ShowExceptionReport(outcomes.back().ErrorMessage);
+    if (!outcomes.back().Converted()) {
+      ShowExceptionReport(outcomes.back().ErrorMessage, outcomes.back().ErrorDetail);
+    }
     IOResult();
   }
   return outcomes;

@@ -9,6 +9,7 @@
 namespace corvamap {
 
 void SetBatchPaths(TConversionJob& job, const std::string& image) {
+  job.ImageName = image;
   job.InputBase = CutExtension(image);
   job.Layout = ChooseLayout(image);
   job.NameCase = NameCaseOf(image);

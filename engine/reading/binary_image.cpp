@@ -21,20 +21,31 @@ namespace {
 // costs memory for what its header promised.
 constexpr std::size_t kHeldGrowth = std::size_t{1} << 20;
 
-[[noreturn]] void RaiseFromErrno() {
-  throw EInOutError(InOutCodeFromErrno(errno, TFileAccess::ReadWrite));
-}
-
 }  // namespace
 
 void TBinaryImage::OpenToRead(const std::string& path) {
+  path_ = path;
   fd_ = corvamap::OpenToRead(path);
+  openFailure_ = PendingInOutFailure();
+}
+
+EInOutError TBinaryImage::EndsEarly() const {
+  return {kReadBeyondEndOfFile, {path_, TFailureCause::EndsEarly}};
+}
+
+void TBinaryImage::RaiseFromErrno() const {
+  throw ErrnoError(errno, TFileAccess::ReadWrite, path_);
+}
+
+void TBinaryImage::RaiseNotOpen() const {
+  if (openFailure_) throw EInOutError(kFileNotOpen, *openFailure_);
+  throw EInOutError(kFileNotOpen);
 }
 
 void TBinaryImage::RequireRecords(std::int64_t count, std::int64_t size) {
-  if (!fd_.IsOpen()) throw EInOutError(kFileNotOpen);
+  if (!fd_.IsOpen()) RaiseNotOpen();
   if (count > std::numeric_limits<std::int64_t>::max() / size) {
-    throw EInOutError(kReadBeyondEndOfFile);
+    throw EndsEarly();
   }
   const std::int64_t bytes = count * size;
   if (::lseek(fd_.Get(), 0, SEEK_CUR) < 0) {
@@ -45,7 +56,7 @@ void TBinaryImage::RequireRecords(std::int64_t count, std::int64_t size) {
   struct stat info {};
   if (::fstat(fd_.Get(), &info) != 0) RaiseFromErrno();
   // Devices report no size; their reads find a short image.
-  if (S_ISREG(info.st_mode) && info.st_size < bytes) throw EInOutError(kReadBeyondEndOfFile);
+  if (S_ISREG(info.st_mode) && info.st_size < bytes) throw EndsEarly();
 }
 
 void TBinaryImage::ReadInOrder(std::int64_t bytes) {
@@ -57,7 +68,7 @@ void TBinaryImage::ReadInOrder(std::int64_t bytes) {
       const ssize_t got = RetryInterrupted(
           [&] { return ::read(fd_.Get(), bytes_.data() + at, bytes_.size() - at); });
       if (got < 0) RaiseFromErrno();
-      if (got == 0) throw EInOutError(kReadBeyondEndOfFile);
+      if (got == 0) throw EndsEarly();
       at += static_cast<std::size_t>(got);
     }
   }
@@ -65,11 +76,11 @@ void TBinaryImage::ReadInOrder(std::int64_t bytes) {
 }
 
 void TBinaryImage::ReadAt(std::int64_t offset, void* data, std::size_t length) const {
-  if (ReadUpTo(offset, data, length) < length) throw EInOutError(kReadBeyondEndOfFile);
+  if (ReadUpTo(offset, data, length) < length) throw EndsEarly();
 }
 
 std::size_t TBinaryImage::ReadUpTo(std::int64_t offset, void* data, std::size_t length) const {
-  if (!fd_.IsOpen()) throw EInOutError(kFileNotOpen);
+  if (!fd_.IsOpen()) RaiseNotOpen();
   if (held_) {
     const auto start = std::min(static_cast<std::size_t>(offset), bytes_.size());
     const std::size_t count = std::min(length, bytes_.size() - start);

@@ -2,10 +2,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/base/errors.h"
 #include "engine/base/file_descriptor.h"
+#include "engine/base/file_failure.h"
 
 namespace corvamap {
 
@@ -34,9 +37,16 @@ class TBinaryImage {
   // Records 103 when not open.
   void Close();
 
+  // The error of an image shorter than its header says: 100, naming it.
+  EInOutError EndsEarly() const;
+
  private:
   void ReadInOrder(std::int64_t bytes);
+  [[noreturn]] void RaiseFromErrno() const;
+  [[noreturn]] void RaiseNotOpen() const;
 
+  std::string path_;
+  std::optional<TFileFailure> openFailure_;  // why it could not be opened
   TFileDescriptor fd_;
   bool held_ = false;
   std::vector<char> bytes_;  // the image, when held

@@ -123,7 +123,7 @@ std::string DocFilePath(const TConversionJob& job) {
 
 bool ReadDocFile(TConversionJob& job) {
   const std::string path = DocFilePath(job);
-  job.HeaderText = ReadHeaderText(path, job.InputBase);
+  job.HeaderText = ReadHeaderText(path, job.InputBase, job.ImageName);
   TTextFile doc;
   doc.OpenText(job.HeaderText);
   SkipLines(doc, 1);  // title

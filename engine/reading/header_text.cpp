@@ -1,10 +1,13 @@
 #include "engine/reading/header_text.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 #include "engine/base/errors.h"
 #include "engine/base/file_descriptor.h"
@@ -21,24 +24,40 @@ namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t kReadSize = std::size_t{64} << 10;
 
-TFileDescriptor OpenHeader(const std::string& path, const std::string& inputBase) {
+bool IsFolder(const std::string& path) {
+  struct stat info {};
+  return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// Why the header could not be opened: a folder named as the image says so
+// itself, for its base names no file ("sub.d" looks for "sub.doc").
+TFileFailure OpenFailure(const std::string& imageName) {
+  std::optional<TFileFailure> failure = PendingInOutFailure();
+  IOResult();
+  if (IsFolder(imageName)) return {imageName, TFailureCause::IsAFolder};
+  return failure.value_or(TFileFailure{});
+}
+
+TFileDescriptor OpenHeader(const std::string& path, const std::string& inputBase,
+                           const std::string& imageName) {
   TFileDescriptor fd = OpenToRead(path);
   if (fd.IsOpen()) return fd;
-  IOResult();  // the box and code 104 say it, as for every header
+  TFileFailure failure = OpenFailure(imageName);
+  // The box and code 104 say it, as for every header; the failure says why.
   ShowError(inputBase + " not found");
-  throw EInOutError(kFileNotOpenForInput);
+  throw EInOutError(kFileNotOpenForInput, std::move(failure));
 }
 
 // Reads to the end of the text, or one byte past the limit, which is enough
 // to refuse it.
-std::string ReadUpToLimit(const TFileDescriptor& fd) {
+std::string ReadUpToLimit(const TFileDescriptor& fd, const std::string& path) {
   std::string text;
   while (text.size() <= kMaxHeaderBytes) {
     const std::size_t start = text.size();
     text.resize(start + std::min(kReadSize, kMaxHeaderBytes + 1 - start));
     const ssize_t got = RetryInterrupted(
         [&] { return ::read(fd.Get(), text.data() + start, text.size() - start); });
-    if (got < 0) throw EInOutError(InOutCodeFromErrno(errno, TFileAccess::ReadWrite));
+    if (got < 0) throw ErrnoError(errno, TFileAccess::ReadWrite, path);
     text.resize(start + static_cast<std::size_t>(got));
     const std::size_t ctrlZ = text.find(kCtrlZ, start);
     if (ctrlZ != std::string::npos) {
@@ -64,9 +83,10 @@ void CheckLineLengths(std::string_view text, const std::string& path) {
 
 }  // namespace
 
-std::string ReadHeaderText(const std::string& path, const std::string& inputBase) {
-  const TFileDescriptor fd = OpenHeader(path, inputBase);
-  std::string text = ReadUpToLimit(fd);
+std::string ReadHeaderText(const std::string& path, const std::string& inputBase,
+                           const std::string& imageName) {
+  const TFileDescriptor fd = OpenHeader(path, inputBase, imageName);
+  std::string text = ReadUpToLimit(fd, path);
   if (text.size() > kMaxHeaderBytes) {
     throw EConvertError("The header " + path +
                         " is larger than 1 MiB: it cannot be an IDRISI header");

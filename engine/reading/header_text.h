@@ -16,9 +16,11 @@ inline constexpr std::size_t kMaxHeaderLineBytes = std::size_t{64} << 10;
 // changes meanwhile is read one way.
 //
 // A file that cannot be opened shows "<inputBase> not found" and raises
-// EInOutError 104; a read that fails raises its I/O code; a text over
+// EInOutError 104 naming the file and why (`imageName`, the image as the
+// user named it, when that is a folder); a read that fails raises its I/O code; a text over
 // kMaxHeaderBytes or with a line over kMaxHeaderLineBytes raises
 // EConvertError naming the file and the limit.
-std::string ReadHeaderText(const std::string& path, const std::string& inputBase);
+std::string ReadHeaderText(const std::string& path, const std::string& inputBase,
+                           const std::string& imageName = {});
 
 }  // namespace corvamap

@@ -12,12 +12,12 @@ namespace corvamap {
 TFileDescriptor OpenToRead(const std::string& path) {
   TFileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (!fd.IsOpen()) {
-    SetInOutResult(InOutCodeFromErrno(errno, TFileAccess::OpenToRead));
+    SetErrnoResult(errno, TFileAccess::OpenToRead, path);
     return fd;
   }
   struct stat info {};
   if (::fstat(fd.Get(), &info) == 0 && S_ISDIR(info.st_mode)) {
-    SetInOutResult(InOutCodeFromErrno(EISDIR, TFileAccess::OpenToRead));
+    SetErrnoResult(EISDIR, TFileAccess::OpenToRead, path);
     return {};
   }
   return fd;

@@ -81,7 +81,7 @@ class TPackedImageCells {
     // The index pass checked the stream; a file cut since fails here.
     void NextRun() {
       runFirst_ += run_.count;
-      if (!pairs_.Next(run_) || run_.count == 0) throw EInOutError(kReadBeyondEndOfFile);
+      if (!pairs_.Next(run_) || run_.count == 0) throw source_->image_.EndsEarly();
     }
 
     const TPackedImageCells* source_;

@@ -168,7 +168,7 @@ std::optional<double> ReadFlag(const THeader& header, bool definitionNeeded) {
 void ReadRdcFile(TConversionJob& job) {
   const std::string path = FindFileAnyCase(job.InputBase, HeaderExtension(ilRdcRst), job.NameCase);
   TConversionJob read = job;
-  read.HeaderText = ReadHeaderText(path, job.InputBase);
+  read.HeaderText = ReadHeaderText(path, job.InputBase, job.ImageName);
   const THeader header(TRdcFields::Read(read.HeaderText), path);
 
   read.DataType = ReadTypeWord(header, TRdcLabel::DataType, kDataTypes);

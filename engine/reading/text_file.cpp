@@ -21,7 +21,9 @@ constexpr std::size_t kBufferSize = 1 << 20;
 
 void TTextFile::OpenToRead(const std::string& path) {
   if (IsOpen()) Close();
+  path_ = path;
   fd_ = corvamap::OpenToRead(path);
+  openFailure_ = PendingInOutFailure();
   if (!fd_.IsOpen()) return;
   if (!buffer_) buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
   data_ = buffer_.get();
@@ -32,6 +34,8 @@ void TTextFile::OpenToRead(const std::string& path) {
 void TTextFile::OpenText(std::string_view text) {
   if (IsOpen()) Close();
   textOpen_ = true;
+  path_.clear();
+  openFailure_.reset();
   data_ = text.data();
   pos_ = 0;
   length_ = std::min(text.find(kCtrlZ), text.size());
@@ -50,14 +54,18 @@ void TTextFile::Close() {
 
 int TTextFile::Refill() {
   if (!IsOpen()) {
-    SetInOutResult(kFileNotOpenForInput);
+    if (openFailure_) {
+      SetInOutResult(kFileNotOpenForInput, *openFailure_);
+    } else {
+      SetInOutResult(kFileNotOpenForInput);
+    }
     return kEnd;
   }
   if (ended_) return kEnd;
   const ssize_t got =
       RetryInterrupted([&] { return ::read(fd_.Get(), buffer_.get(), kBufferSize); });
   if (got <= 0) {
-    if (got < 0) SetInOutResult(InOutCodeFromErrno(errno, TFileAccess::ReadWrite));
+    if (got < 0) SetErrnoResult(errno, TFileAccess::ReadWrite, path_);
     ended_ = true;
     return kEnd;
   }

@@ -2,10 +2,12 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/base/file_descriptor.h"
+#include "engine/base/file_failure.h"
 
 namespace corvamap {
 
@@ -44,6 +46,8 @@ class TTextFile {
  private:
   int Refill();
 
+  std::string path_;
+  std::optional<TFileFailure> openFailure_;  // why it could not be opened
   TFileDescriptor fd_;
   std::unique_ptr<char[]> buffer_;
   const char* data_ = nullptr;  // the buffer, or the text in memory

@@ -25,14 +25,6 @@ constexpr int kMostLinks = 40;
 // A file only this program reads, before it is copied into the grid.
 constexpr mode_t kPrivateMode = 0600;
 
-void RecordErrno() {
-  SetInOutResult(InOutCodeFromErrno(errno, TFileAccess::Create));
-}
-
-[[noreturn]] void RaiseErrno() {
-  throw EInOutError(InOutCodeFromErrno(errno, TFileAccess::Create));
-}
-
 // The file that a path names once its symbolic links are followed, whether
 // that file exists or not: the grid is written there and the links stay.
 std::string FollowLinks(std::string path) {
@@ -61,7 +53,16 @@ std::string TemporaryFolder() {
 
 }  // namespace
 
+void TAtomicOutputFile::RecordErrno() const {
+  SetErrnoResult(errno, TFileAccess::Create, path_);
+}
+
+void TAtomicOutputFile::RaiseErrno() const {
+  throw ErrnoError(errno, TFileAccess::Create, path_);
+}
+
 void TAtomicOutputFile::Create(const std::string& path) {
+  path_ = path;
   if (path.empty()) {
     errno = ENOENT;
     return RecordErrno();
@@ -103,6 +104,7 @@ void TAtomicOutputFile::CreateOver(const std::string& path, const struct stat& e
 }
 
 void TAtomicOutputFile::CreateOnStandardOutput() {
+  path_ = "standard output";
   target_ = TFileDescriptor(::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0));
   if (!target_.IsOpen()) RecordErrno();
 }

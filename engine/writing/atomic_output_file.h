@@ -33,6 +33,8 @@ class TAtomicOutputFile final : public TPlacedFile {
   // was written cannot be taken back.
   void CreateOnStandardOutput();
   bool IsOpen() const { return temporary_.IsOpen() || target_.IsOpen(); }
+  // The target as it was named, for messages.
+  const std::string& Path() const { return path_; }
   int Descriptor() const { return temporary_.IsOpen() ? temporary_.Descriptor() : target_.Get(); }
 
   // A regular file, not a device, a pipe or standard output.
@@ -45,11 +47,14 @@ class TAtomicOutputFile final : public TPlacedFile {
   void Finish() override { old_.Drop(); }
 
  private:
+  void RecordErrno() const;
+  [[noreturn]] void RaiseErrno() const;
   void CreateOver(const std::string& path, const struct stat& existing);
   bool OpenTemporary(const std::string& path, mode_t mode);
   bool OpenCopySource(const std::string& folder, bool besideFirst);
   void CopyIntoTarget();
 
+  std::string path_;
   TTemporaryFile temporary_;
   std::string folder_;  // the temporary file's, when renamed over the target
   std::string name_;    // the target's name in that folder

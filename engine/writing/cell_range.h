@@ -14,10 +14,11 @@ namespace corvamap {
 struct TValueRange {
   double low;
   double high;
+  std::int64_t infinite = 0;  // infinite cells left out
 };
 
-// The smallest and largest of the cells added, the blank ones and NaN left
-// out (infinities count).
+// The smallest and largest of the cells added, the blank ones, NaN and
+// infinities left out: no reader takes an infinite end of a range.
 template <typename Cell>
 class TCellRange {
  public:
@@ -31,8 +32,8 @@ class TCellRange {
 
   // The blanking value for both ends when no cell was added.
   TValueRange Range() const {
-    if (!(low_ <= high_)) return {kBlankValue, kBlankValue};
-    return {static_cast<double>(low_), static_cast<double>(high_)};
+    if (!(low_ <= high_)) return {kBlankValue, kBlankValue, infinite_};
+    return {static_cast<double>(low_), static_cast<double>(high_), infinite_};
   }
 
  private:
@@ -55,16 +56,28 @@ class TCellRange {
   template <typename Keep>
   void AddEach(const Cell* cells, std::int64_t count, Keep keep) {
     Cell lows[kRun], highs[kRun];
+    std::int64_t infinite = 0;
     for (std::int64_t k = 0; k < count; ++k) {
+      const bool infinity = IsInfinite(cells[k]);
       const bool kept = keep(cells[k]);
-      lows[k] = kept ? cells[k] : kNoLow;
-      highs[k] = kept ? cells[k] : kNoHigh;
+      infinite += kept && infinity ? 1 : 0;
+      lows[k] = kept && !infinity ? cells[k] : kNoLow;
+      highs[k] = kept && !infinity ? cells[k] : kNoHigh;
     }
+    infinite_ += infinite;
     Cell low = low_, high = high_;
     for (std::int64_t k = 0; k < count; ++k) low = std::min(low, lows[k]);
     for (std::int64_t k = 0; k < count; ++k) high = std::max(high, highs[k]);
     low_ = low;
     high_ = high;
+  }
+
+  static bool IsInfinite(Cell value) {
+    if constexpr (Limits::has_infinity) {
+      return value == Limits::infinity() || value == -Limits::infinity();
+    } else {
+      return false;
+    }
   }
 
   static constexpr std::int64_t kRun = 256;
@@ -73,6 +86,7 @@ class TCellRange {
   std::optional<Cell> blank_;
   Cell low_ = kNoLow;
   Cell high_ = kNoHigh;
+  std::int64_t infinite_ = 0;
 };
 
 }  // namespace corvamap

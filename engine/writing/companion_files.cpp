@@ -22,12 +22,13 @@ namespace corvamap {
 
 namespace {
 
-void WriteWhole(int descriptor, const std::string& text) {
+void WriteWhole(const TAtomicOutputFile& file, const std::string& text) {
   const char* data = text.data();
   std::size_t left = text.size();
   while (left > 0) {
-    const ssize_t written = RetryInterrupted([&] { return ::write(descriptor, data, left); });
-    if (written < 0) throw EInOutError(InOutCodeFromErrno(errno, TFileAccess::ReadWrite));
+    const ssize_t written =
+        RetryInterrupted([&] { return ::write(file.Descriptor(), data, left); });
+    if (written < 0) throw ErrnoError(errno, TFileAccess::ReadWrite, file.Path());
     data += written;
     left -= static_cast<std::size_t>(written);
   }
@@ -83,7 +84,7 @@ void TCompanionFiles::Prepare(const TCompanionFile& companion) {
   auto file = std::make_unique<TAtomicOutputFile>();
   file->Create(companion.Path);
   CheckInOut();
-  WriteWhole(file->Descriptor(), *companion.Contents);
+  WriteWhole(*file, *companion.Contents);
   placed_.push_back(std::move(file));
 }
 

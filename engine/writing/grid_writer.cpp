@@ -34,7 +34,7 @@ void TGridWriter::WriteAll(const char* data, std::size_t length) {
   while (length > 0) {
     const ssize_t written =
         RetryInterrupted([&] { return ::write(file_.Descriptor(), data, length); });
-    if (written < 0) throw EInOutError(InOutCodeFromErrno(errno, TFileAccess::ReadWrite));
+    if (written < 0) throw ErrnoError(errno, TFileAccess::ReadWrite, file_.Path());
     data += written;
     length -= static_cast<std::size_t>(written);
   }

@@ -11,21 +11,15 @@
 
 namespace corvamap {
 
-namespace {
-
-[[noreturn]] void RaiseErrno() {
-  throw EInOutError(InOutCodeFromErrno(errno, TFileAccess::Create));
-}
-
-}  // namespace
-
 TStaleFile::TStaleFile(const std::string& path) : path_(path) {
   const TFileDescriptor file(::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
-  if (!file.IsOpen()) RaiseErrno();
+  if (!file.IsOpen()) throw ErrnoError(errno, TFileAccess::Create, path);
 }
 
 void TStaleFile::PutInPlace() {
-  if (!old_.MoveAside(FolderPart(path_), FileNamePart(path_))) RaiseErrno();
+  if (!old_.MoveAside(FolderPart(path_), FileNamePart(path_))) {
+    throw ErrnoError(errno, TFileAccess::Create, path_);
+  }
 }
 
 }  // namespace corvamap

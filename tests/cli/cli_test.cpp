@@ -278,7 +278,8 @@ TEST_F(CliTest, AMinOrMaxThatIsNotANumberFailsAfterTheHeaderAsDocumented) {
   } cases[] = {
       {{"dem", "abc", "1"}, "'abc' is not a valid floating point value.\n"},
       {{"-c", "1", "dem", "0", "abc"}, "'abc' is not a valid floating point value.\n"},
-      {{"missing", "abc", "1"}, "missing not found\nI/O error 104.\n"},
+      {{"missing", "abc", "1"},
+       "missing not found\nI/O error 104.\nmissing.doc: No such file or directory\n"},
   };
   for (const auto& c : cases) {
     const TRun run = Run(c.arguments);
@@ -318,7 +319,12 @@ TEST_F(CliTest, BoxesAndReportsAreLinesOnStderr) {
        "Error: data type should be Byte, Integer, or Real\n"
        "Nothing converted: the data type or file type is not understood.\n",
        false},
-      {"missing doc file", {}, {"nothere.doc"}, 1, "nothere not found\nI/O error 104.\n", false},
+      {"missing doc file",
+       {},
+       {"nothere.doc"},
+       1,
+       "nothere not found\nI/O error 104.\nnothere.doc: No such file or directory\n",
+       false},
       {"bad number",
        {},
        {"dem", "0", "1.2.3"},
@@ -407,7 +413,8 @@ TEST_F(CliTest, AFailedConversionKeepsTheOldGridAndLeavesNoPartialFile) {
   WriteFile(dir_ / "dem.grd", "old grid");
   const TRun run = Run({"dem"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "Read beyond end of file.\n");
+  EXPECT_EQ(run.err,
+            "Read beyond end of file.\ndem.img: The file ends before the image's last cell\n");
   EXPECT_EQ(ReadFile(dir_ / "dem.grd"), "old grid");
   EXPECT_EQ(FilesInFolder(), 3);
 }
@@ -420,7 +427,9 @@ TEST_F(CliTest, AReadOnlyGridIsRefusedBeforeTheImageIsRead) {
   if (!asUser) GTEST_SKIP() << kNoOrdinaryUser;
   const TRun run = Run({"dem"}, *asUser);
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "File access denied.\n");
+  EXPECT_EQ(run.err,
+            "File access denied.\ndem.grd: Permission denied; write the grid elsewhere with -o "
+            "FOLDER\n");
   EXPECT_EQ(ReadFile(dir_ / "dem.grd"), "read-only grid");
 }
 
@@ -498,7 +507,10 @@ TEST_F(CliTest, ASymbolicLinkAsTheGridIsWrittenThroughEvenWhenDangling) {
 // new file) is finished elsewhere and copied in: a run that fails before
 // the copy, here at a file size limit as on a full disk, leaves it as it was.
 TEST_F(CliTest, AGridThatCannotBeReplacedGetsTheFinishedGridOrStaysAsItWas) {
-  const std::string tooLarge = "I/O error " + std::to_string(EFBIG) + ".\n";
+  const std::string elsewhere = "; write the grid elsewhere with -o FOLDER\n";
+  const std::string tooLarge =
+      "I/O error " + std::to_string(EFBIG) + ".\ndem.grd: File too large" + elsewhere;
+  const std::string denied = "File access denied.\ndem.grd: Permission denied" + elsewhere;
   const struct {
     const char* name;
     bool gridExists;
@@ -512,14 +524,12 @@ TEST_F(CliTest, AGridThatCannotBeReplacedGetsTheFinishedGridOrStaysAsItWas) {
       {"writable grid in a read-only folder", true, true, false, false, false, 0, ""},
       {"grid with a second hard link", true, false, true, false, false, 0, ""},
       {"hard-linked grid in a read-only folder", true, true, true, false, false, 0, ""},
-      {"no grid in a read-only folder", false, true, false, false, false, 1,
-       "File access denied.\n"},
+      {"no grid in a read-only folder", false, true, false, false, false, 1, denied},
       {"failing: writable grid in a read-only folder", true, true, false, false, true, 1, tooLarge},
       {"failing: grid with a second hard link", true, false, true, false, true, 1, tooLarge},
       {"failing: hard-linked grid in a read-only folder", true, true, true, false, true, 1,
        tooLarge},
-      {"read-only folder and read-only $TMPDIR", true, true, false, true, false, 1,
-       "File access denied.\n"},
+      {"read-only folder and read-only $TMPDIR", true, true, false, true, false, 1, denied},
   };
   const std::optional<std::string> asUser = AsOrdinaryUser();
   if (!asUser) GTEST_SKIP() << kNoOrdinaryUser;
@@ -578,7 +588,11 @@ TEST_F(CliTest, ADiskTooFullForTheCopyFailsBeforeTheLinkedGridChanges) {
     int status;
     const char* err;
     bool replaced;
-  } cases[] = {{"64k", 1, "Disk full.\n", false}, {"128k", 0, "", true}};
+  } cases[] = {{"64k", 1,
+                "Disk full.\ndisk/dem.grd: No space left on device; write the grid elsewhere with "
+                "-o FOLDER\n",
+                false},
+               {"128k", 0, "", true}};
   for (const auto& c : cases) {
     std::filesystem::create_directory(dir_ / "disk");
     const std::string script =
@@ -743,8 +757,10 @@ TEST_F(CliImageSetTest, EachImageConvertsOnItsOwnAsASingleRunWould) {
        {"bad.rst", "dem-byte.img", "missing", "dem-flag.rst", "dem-real.img"},
        1,
        "bad.rst: Read beyond end of file.\n"
+       "bad.rst: bad.rst: The file ends before the image's last cell\n"
        "missing: missing not found\n"
        "missing: I/O error 104.\n"
+       "missing: missing.doc: No such file or directory\n"
        "corvamap-cli: 2 of 5 images failed.\n",
        {{"dem-byte.grd", byte}, {"dem-flag.grd", flag}, {"dem-real.grd", real}}},
       {"a blank value one image cannot hold fails that image",
@@ -1160,9 +1176,9 @@ TEST_F(CliTest, BlankCellsAndTheValueRangeOfTheOthers) {
        " 1.00000000000000E+0001  6.00000000000000E+0001",
        {"40", "50", "60", "10", "20", "30"}},
       {"every kept cell blank", {"dem", "-b", "50", "-c", "2"}, kBlankRange, {kBlankLine}},
-      {"real cells: NaN left out of the range, infinity kept",
+      {"real cells: NaN and infinity left out of the range",
        {"real", "-b", "-2.25", "-o", "dem.grd"},
-       " 0.00000000000000E+0000 " + kInfinity,
+       " 0.00000000000000E+0000  3.00000000000000E+0000",
        {kInfinity, " 0.00000000000000E+0000", " 3.00000000000000E+0000", " 1.50000000000000E+0000",
         kBlankLine, "                    Nan"}},
   };
@@ -1274,14 +1290,15 @@ TEST_F(CliTest, StandardOutputAndMissingFolders) {
   run = RunPiped({"dem", "-o", "-"});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, "Read beyond end of file.\n");
+  EXPECT_EQ(run.err,
+            "Read beyond end of file.\ndem.img: The file ends before the image's last cell\n");
   EXPECT_FALSE(Exists("-"));
   EXPECT_FALSE(Exists("dem.grd"));
 
   WriteSmallImage();
   run = Run({"dem", "-o", "missing/dem.grd"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "Invalid filename.\n");
+  EXPECT_EQ(run.err, "Invalid filename.\nmissing/dem.grd: No such file or directory\n");
   EXPECT_FALSE(Exists("missing"));
 }
 

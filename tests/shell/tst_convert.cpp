@@ -165,7 +165,10 @@ class TestConvert : public QObject {
     const QStringList grid = ReadLines(folder.FilePath("dem.grd"));
     QCOMPARE(grid.value(4), " 0.00000000000000E+0000  2.55000000000000E+0002");
     QCOMPARE(grid.mid(5), QStringList({"40", "50", "60", " 1.70141000000000E+0038", "20", "30"}));
-    QCOMPARE(boxes.Texts(), QStringList({"Read beyond end of file."}));  // the batch run's
+    // The batch run's
+    QCOMPARE(boxes.Texts(),
+             QStringList({"Read beyond end of file.\n" + QString::fromStdString(rst) +
+                          ": The file ends before the image's last cell"}));
   }
 
   void anUnreadableFlagIsAWarningBoxAndBlanksNothing() {

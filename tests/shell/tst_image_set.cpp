@@ -119,8 +119,10 @@ class TestImageSet : public QObject {
     QCOMPARE(ReadLines(folder.FilePath("c.grd")).value(4),
              QStringLiteral(" 5.00000000000000E+0000  5.00000000000000E+0001"));
     QVERIFY(!FilesIn(folder).contains("b.grd"));
-    QCOMPARE(boxes.Texts(),
-             QStringList({"1 of 3 images failed:\nb.img: Read beyond end of file."}));
+    QCOMPARE(
+        boxes.Texts(),
+        QStringList({"1 of 3 images failed:\nb.img: Read beyond end of file.\n" +
+                     folder.FilePath("b.img") + ": The file ends before the image's last cell"}));
 
     // One image again is as before the set.
     dialogs.Choose(images[0]);

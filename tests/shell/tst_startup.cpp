@@ -58,7 +58,9 @@ class TestStartup : public QObject {
         << QStringList{"<dem.img>", "-15", "3e2"} << Outcome::Converted
         << "-1.50000000000000E+0001  3.00000000000000E+0002" << QStringList{};
     QTest::newRow("missing image") << QStringList{"<missing.img>"} << Outcome::Failed << noGrid
-                                   << QStringList{"<missing> not found", "I/O error 104."};
+                                   << QStringList{"<missing> not found",
+                                                  "I/O error 104.\n<missing.doc>: No such file or "
+                                                  "directory"};
     QTest::newRow("range not a number")
         << QStringList{"<dem.img>", "low", "2"} << Outcome::Failed << noGrid
         << QStringList{"'low' is not a valid floating point value."};

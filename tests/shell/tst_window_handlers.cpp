@@ -440,8 +440,9 @@ class TestWindowHandlers : public QObject {
     QCOMPARE(Shown(form), QStringList({"missing", "missing.grd", "0", "0", "0", "0"}));
     QCOMPARE(JobInput(form), folder.FilePath("missing"));
     QCOMPARE(JobOutput(form), folder.FilePath("missing.grd"));
-    QCOMPARE(boxes.Texts(),
-             QStringList({folder.FilePath("missing") + " not found", "I/O error 104."}));
+    QCOMPARE(boxes.Texts(), QStringList({folder.FilePath("missing") + " not found",
+                                         "I/O error 104.\n" + folder.FilePath("missing.doc") +
+                                             ": No such file or directory"}));
     QCOMPARE(boxes.Boxes()[0].Icon, corvamap::TBoxIcon::Error);
     QCOMPARE(boxes.Boxes()[1].Icon, corvamap::TBoxIcon::Stop);
     QCOMPARE(boxes.Boxes()[1].Caption, std::string("Corvamap"));

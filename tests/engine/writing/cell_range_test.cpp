@@ -76,9 +76,10 @@ TEST(CellRangeTest, SmallestAndLargestOfTheKeptCells) {
       {"no cells", dtReal, {}, std::nullopt, {kBlankValue, kBlankValue}},
       {"NaN left out", dtReal, {kNaN, 2.5, -1}, std::nullopt, {-1, 2.5}},
       {"only NaN", dtReal, {kNaN, kNaN}, std::nullopt, {kBlankValue, kBlankValue}},
-      {"infinities count", dtReal, {kInf, 1, -kInf}, std::nullopt, {-kInf, kInf}},
+      {"infinities left out", dtReal, {kInf, 1, -kInf}, std::nullopt, {1, 1, 2}},
+      {"only infinities", dtReal, {kInf, kInf}, std::nullopt, {kBlankValue, kBlankValue, 2}},
       {"a missing-data value blank", dtReal, {-9999, 4, 8}, -9999, {4, 8}},
-      {"a blank beyond the floats blanks no infinity", dtReal, {kInf, 2}, 1e39, {2, kInf}},
+      {"a blank beyond the floats blanks no infinity", dtReal, {kInf, 2}, 1e39, {2, 2, 1}},
       {"every other cell", dtByte, {9, 1, 5, 2, 7}, std::nullopt, {5, 9}, 2},
       {"strided with a blank", dtReal, {9, 1, 5, 2, 9}, 9, {5, 5}, 2},
       {"longer than one run", dtInteger, Falling(600), std::nullopt, {401, 1000}},
@@ -90,6 +91,7 @@ TEST(CellRangeTest, SmallestAndLargestOfTheKeptCells) {
     const TValueRange range = RangeOf(c);
     EXPECT_EQ(range.low, c.expected.low) << c.name;
     EXPECT_EQ(range.high, c.expected.high) << c.name;
+    EXPECT_EQ(range.infinite, c.expected.infinite) << c.name;
   }
 }
 
