@@ -31,7 +31,7 @@ void PrintTo(const TCliOptions& options, std::ostream* out) {
     *out << "none";
   }
   *out << ", cellCenters " << options.cellCenters << ", crs "
-       << (options.crs ? "'" + *options.crs + "'" : "none") << "}";
+       << (options.crs ? "'" + *options.crs + "'" : "none") << ", quiet " << options.quiet << "}";
 }
 
 namespace {
@@ -104,6 +104,10 @@ TEST_F(OptionsTest, EachFormGivesItsOptionsOrItsUsageError) {
       {"cell centers",
        {"dem", "--cell-centers"},
        Parses({.arguments = {"dem"}, .cellCenters = true})},
+      {"quiet", {"-q", "dem"}, Parses({.arguments = {"dem"}, .quiet = true})},
+      {"long quiet after the images",
+       {"a", "b", "--quiet"},
+       Parses({.arguments = {"a", "b"}, .quiet = true})},
       {"coordinate system",
        {"--crs", "+proj=utm +zone=30", "dem"},
        Parses({.arguments = {"dem"}, .crs = "+proj=utm +zone=30"})},
