@@ -35,8 +35,10 @@ constexpr const char* kUsage =
     "Three arguments whose second or third reads as a number are IMAGE MIN\n"
     "MAX. Any other arguments are that many images, converted one after\n"
     "another, each on its own; a number among them is a usage error (name an\n"
-    "image called 1 as ./1). With several images each message line starts with\n"
-    "the image's name, and -o must name an existing folder.\n"
+    "image called 1 as ./1). Names of one image (dem.rdc dem.rst) convert it\n"
+    "once; existing files without an image's extension are skipped. With\n"
+    "several images each message line starts with the image's name, and -o\n"
+    "must name an existing folder.\n"
     "\n";
 
 constexpr const char* kExitStatuses =
