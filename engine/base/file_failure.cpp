@@ -38,7 +38,7 @@ struct TCauseWords {
   bool writeElsewhereHelps;  // when writing
 };
 
-constexpr std::array<TCauseWords, 14> kCauseWords{{
+constexpr std::array<TCauseWords, 15> kCauseWords{{
     {TFailureCause::NoSuchFile, "No such file or directory", false},
     {TFailureCause::IsAFolder, "Is a directory", false},
     {TFailureCause::NotAFolder, "Not a directory", false},
@@ -53,6 +53,7 @@ constexpr std::array<TCauseWords, 14> kCauseWords{{
     {TFailureCause::LinkLoop, "Too many levels of symbolic links", false},
     {TFailureCause::InputOutput, "Input/output error", false},
     {TFailureCause::EndsEarly, "The file ends before the image's last cell", false},
+    {TFailureCause::NotANumber, "A cell value is not a number", false},
 }};
 
 std::string& WriteElsewhereHint() {

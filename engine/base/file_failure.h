@@ -21,7 +21,8 @@ enum class TFailureCause : std::uint8_t {
   FileBusy,
   LinkLoop,
   InputOutput,
-  EndsEarly,  // an image shorter than its header says
+  EndsEarly,   // an image shorter than its header says
+  NotANumber,  // a word of an ASCII image
   Other,
 };
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/base/cancel.h"
@@ -49,9 +50,25 @@ TParsed ParseText(std::string_view text, float* out, std::int64_t limit) {
   return parsed;
 }
 
-void RaiseFailure(TRealTokenResult failure) {
+TFileFailure NotANumberIn(const TTextFile& image) {
+  return {image.Path(), TFailureCause::NotANumber};
+}
+
+void RaiseFailure(TRealTokenResult failure, const TTextFile& image) {
   if (failure == TRealTokenResult::Overflow) throw EOverflow();
-  if (failure == TRealTokenResult::Invalid) throw EInOutError(kInvalidNumericInput);
+  if (failure == TRealTokenResult::Invalid) {
+    throw EInOutError(kInvalidNumericInput, NotANumberIn(image));
+  }
+}
+
+// CheckInOut, a word that is no number named as the image's.
+void CheckCells(const TTextFile& image) {
+  std::optional<TFileFailure> failure = PendingInOutFailure();
+  const int code = IOResult();
+  if (code == 0) return;
+  if (!failure && code == kInvalidNumericInput) failure = NotANumberIn(image);
+  if (failure) throw EInOutError(code, std::move(*failure));
+  throw EInOutError(code);
 }
 
 // Reads the numbers of the buffered text up to its last blank; returns
@@ -79,10 +96,10 @@ std::int64_t ReadBuffered(TTextFile& image, std::string_view text, std::size_t u
   } else {
     parseSecond();
   }
-  RaiseFailure(firstParsed.failure);
+  RaiseFailure(firstParsed.failure, image);
   const std::int64_t wanted = std::min(secondParsed.count, limit - firstParsed.count);
   std::copy_n(second.begin(), wanted, cells + firstParsed.count);
-  if (wanted < limit - firstParsed.count) RaiseFailure(secondParsed.failure);
+  if (wanted < limit - firstParsed.count) RaiseFailure(secondParsed.failure, image);
   image.Skip(usable);
   return firstParsed.count + wanted;
 }
@@ -94,7 +111,7 @@ void ReadAsciiCells(TTextFile& image, float* cells, std::int64_t count) {
   std::int64_t i = 0;
   while (i < count) {
     const int next = image.Peek();
-    CheckInOut();
+    CheckCells(image);
     if (next == TTextFile::kEnd) return;
     std::size_t buffered = 0;
     const char* text = image.Buffered(buffered);
@@ -106,7 +123,7 @@ void ReadAsciiCells(TTextFile& image, float* cells, std::int64_t count) {
       ReportProgress(kAsciiReadShare * static_cast<double>(i) / static_cast<double>(count));
     } else {
       cells[i++] = ReadSingleValue(image);
-      CheckInOut();
+      CheckCells(image);
     }
   }
 }

@@ -26,6 +26,8 @@ class TTextFile {
   // Records 103 when the file is not open.
   void Close();
   bool IsOpen() const { return fd_.IsOpen() || textOpen_; }
+  // The file as named, for messages; "" for a text in memory.
+  const std::string& Path() const { return path_; }
 
   // The next character (0 to 255), or kEnd at the end of text. Reading a
   // file that is not open records 104 and meets the end of text.

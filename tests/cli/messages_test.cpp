@@ -108,6 +108,15 @@ const std::vector<TMessageCase>& Cases() {
        {"-o", "grids/", "dem"},
        1,
        "Invalid filename.\ngrids/: No such file or directory\n"},
+      {"a word in an ASCII image",
+       [](const TTempDir& dir) {
+         TDocFile doc;
+         doc.fileType = "ascii";
+         WriteDocImage(dir, "dem", doc, "1 2 abc 4 5 6\n");
+       },
+       {"dem"},
+       1,
+       "Invalid numeric input.\ndem.img: A cell value is not a number\n"},
       {"an image of a set shorter than its header",
        [](const TTempDir& dir) {
          WriteDocImage(dir, "alpha");
