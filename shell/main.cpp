@@ -8,6 +8,7 @@
 #include "engine/base/message_box.h"
 #include "engine/front/program_main.h"
 #include "engine/numbers/locale_float.h"
+#include "shell/arguments/images_to_open.h"
 #include "shell/arguments/window_arguments.h"
 #include "shell/arguments/window_usage.h"
 #include "shell/dialogs/auto_close.h"
@@ -33,9 +34,11 @@ int RunWindow(char** argv, const TWindowArguments& command) {
   corvamap::SetMessageBoxHook(corvamap::ShowDialogMessageBox);
   corvamap::StartAutoCloseFromEnvironment(&app);
 
-  TForm1 form1(command.operands);
+  const bool open = command.request == TWindowRequest::Open;
+  TForm1 form1(open ? std::vector<std::string>{} : command.operands);
   if (form1.BatchOutcome() == TForm1::TBatchOutcome::Converted) return corvamap::kExitSuccess;
   form1.show();
+  if (open) form1.OpenImages(corvamap::ImagesToOpen(command.operands));
   const int status = app.exec();
   if (form1.BatchOutcome() == TForm1::TBatchOutcome::Failed) return corvamap::kExitFailed;
   return status;
@@ -52,11 +55,13 @@ int Run(int argc, char** argv) {
     case TWindowRequest::Wrong:
       return corvamap::ReportWrongArguments(command.problem);
     case TWindowRequest::Start:
+    case TWindowRequest::Open:
       break;
   }
   corvamap::UseSystems(corvamap::InProcessSystems());
   corvamap::TakeDecimalSeparatorFromEnvironment();
   if (corvamap::HasWindowSystem()) return RunWindow(argv, command);
+  if (command.request == TWindowRequest::Open) return corvamap::ReportNoWindowSystem();
   return corvamap::RunWithoutWindowSystem(command.operands);
 }
 

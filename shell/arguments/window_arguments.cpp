@@ -19,7 +19,13 @@ TWindowArguments ParseWindowArguments(const std::vector<std::string>& arguments)
   if (option == "--") return {.operands = std::move(rest)};
   if (option == "--help") return {.request = TWindowRequest::Help};
   if (option == "--version") return {.request = TWindowRequest::Version};
-  return {.request = TWindowRequest::Wrong, .problem = "unrecognized option '" + option + "'"};
+  if (option != "--open") {
+    return {.request = TWindowRequest::Wrong, .problem = "unrecognized option '" + option + "'"};
+  }
+  if (rest.empty()) {
+    return {.request = TWindowRequest::Wrong, .problem = "option '--open' requires an argument"};
+  }
+  return {.request = TWindowRequest::Open, .operands = std::move(rest)};
 }
 
 }  // namespace corvamap

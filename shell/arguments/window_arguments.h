@@ -8,6 +8,7 @@ namespace corvamap {
 // What the command line of the window program asks for.
 enum class TWindowRequest {
   Start,    // the window, after the batch dispatch of the operands
+  Open,     // the window with the operands chosen, as if dropped on it
   Help,     // the usage on stdout
   Version,  // the version on stdout
   Wrong,    // a usage error: `problem` says which
@@ -17,7 +18,7 @@ enum class TWindowRequest {
 // name only the fields it sets.
 struct TWindowArguments {
   TWindowRequest request = TWindowRequest::Start;
-  std::vector<std::string> operands{};  // Start: IMAGE [MIN MAX]
+  std::vector<std::string> operands{};  // Start: IMAGE [MIN MAX]; Open: the files
   std::string problem{};                // Wrong: "unrecognized option '--foo'"
 };
 

@@ -14,19 +14,22 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: corvamap [IMAGE [MIN MAX]]\n"
+    "  or:  corvamap --open FILE...\n"
     "  or:  corvamap --help | --version\n"
     "Without arguments, opens the window. IMAGE [MIN MAX] converts the IDRISI\n"
     "image into a Surfer grid beside it as corvamap-cli does, without the window;\n"
     "a failed run shows the error, then the window (without a display: the error\n"
     "on stderr). Any other count of arguments opens the window.\n"
     "\n"
+    "      --open FILE...  open the window with the image FILEs chosen as if dropped\n"
+    "                      on it (several: a set); converts nothing; needs a display\n"
     "      --help          show this help and exit\n"
     "      --version       show the version and exit\n"
     "      --              end of options: IMAGE [MIN MAX] follows; an IMAGE named\n"
     "                      -x is also reached as ./-x\n"
     "\n"
     "Exit status: 0 converted or the window closed, 1 a conversion failed,\n"
-    "2 wrong arguments or no display for an interactive start.\n"
+    "2 wrong arguments or no display for the window.\n"
     "\n";
 
 // The help page found, or where it was looked for.

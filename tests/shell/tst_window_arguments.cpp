@@ -49,6 +49,11 @@ class TestWindowArguments : public QObject {
     QTest::newRow("help whatever follows")
         << QStringList{"--help", "--foo", "dem.img"} << R::Help << none << fine;
     QTest::newRow("version") << QStringList{"--version"} << R::Version << none << fine;
+    QTest::newRow("open two files, the second like an option")
+        << QStringList{"--open", "a.img", "--b.doc"} << R::Open << QStringList{"a.img", "--b.doc"}
+        << fine;
+    QTest::newRow("open without a file") << QStringList{"--open"} << R::Wrong << none
+                                         << QString("option '--open' requires an argument");
     QTest::newRow("end of options, then an image named --help")
         << QStringList{"--", "--help"} << R::Start << QStringList{"--help"} << fine;
     QTest::newRow("end of options alone") << QStringList{"--"} << R::Start << none << fine;
