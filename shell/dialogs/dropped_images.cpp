@@ -8,8 +8,6 @@
 
 namespace corvamap {
 
-namespace {
-
 bool IsImageFile(const QString& path) {
   const QFileInfo file(path);
   if (!file.isFile()) return false;
@@ -19,8 +17,6 @@ bool IsImageFile(const QString& path) {
   }
   return false;
 }
-
-}  // namespace
 
 QStringList DroppedImages(const QMimeData& dragged) {
   QStringList images;

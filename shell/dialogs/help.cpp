@@ -23,16 +23,12 @@ THelpSettings& Settings() {
   return settings;
 }
 
-QString DocumentName() {
-  return QFileInfo(HelpFile()).completeBaseName() + QStringLiteral(".html");
-}
-
 void ReportMissingDocument() {
   const QString text =
       QCoreApplication::translate("Help",
                                   "Cannot show the help: %1 (the help file %2) is in none of "
                                   "these folders:\n%3")
-          .arg(DocumentName(), HelpFile(), HelpDirectories().join(QLatin1Char('\n')));
+          .arg(HelpDocumentName(), HelpFile(), HelpDirectories().join(QLatin1Char('\n')));
   ShowMessageBox({kApplicationTitle, text.toStdString(), TBoxIcon::Error});
 }
 
@@ -44,6 +40,10 @@ void SetHelpFile(const QString& name) {
 
 QString HelpFile() {
   return Settings().file;
+}
+
+QString HelpDocumentName() {
+  return QFileInfo(HelpFile()).completeBaseName() + QStringLiteral(".html");
 }
 
 void SetHelpDirectories(const QStringList& directories) {
@@ -59,7 +59,7 @@ QStringList HelpDirectories() {
 
 QString FindHelpDocument() {
   for (const QString& directory : HelpDirectories()) {
-    const QFileInfo document(QDir(directory), DocumentName());
+    const QFileInfo document(QDir(directory), HelpDocumentName());
     if (document.isFile()) return document.absoluteFilePath();
   }
   return {};

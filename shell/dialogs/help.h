@@ -13,6 +13,7 @@ inline constexpr char kHelpFileName[] = "Corvamap.hlp";
 
 void SetHelpFile(const QString& name);
 QString HelpFile();
+QString HelpDocumentName();
 
 // Folders searched for the help document: by default "help" next to the
 // program (the build tree) and the installed data folder. An empty list

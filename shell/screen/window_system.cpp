@@ -32,6 +32,10 @@ int RunWithoutWindowSystem(const std::vector<std::string>& arguments) {
   };
   if (!RunReportingErrors(run)) return kExitFailed;
   if (batch) return kExitSuccess;
+  return ReportNoWindowSystem();
+}
+
+int ReportNoWindowSystem() {
   std::fputs(
       "corvamap: the window needs a display (DISPLAY or WAYLAND_DISPLAY is not set).\n"
       "To convert without one: corvamap IMAGE [MIN MAX] or corvamap-cli IMAGE [MIN MAX]\n",

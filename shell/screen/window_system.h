@@ -14,4 +14,8 @@ bool HasWindowSystem();
 // it needs a display and returns a non-zero status.
 int RunWithoutWindowSystem(const std::vector<std::string>& arguments);
 
+// Explains on stderr that the window needs a display; returns the exit
+// status.
+int ReportNoWindowSystem();
+
 }  // namespace corvamap

@@ -330,12 +330,17 @@ void TForm1::dragEnterEvent(QDragEnterEvent* event) {
   if (!DroppedImages(*event->mimeData()).isEmpty()) event->acceptProposedAction();
 }
 
-// As the open button: the open dialog reopens on the image, and its folder
-// is the last one.
 void TForm1::dropEvent(QDropEvent* event) {
   const QStringList images = DroppedImages(*event->mimeData());
   if (images.isEmpty()) return;
   event->acceptProposedAction();
+  OpenImages(images);
+}
+
+// As the open button: the open dialog reopens on the image, and its folder
+// is the last one.
+void TForm1::OpenImages(const QStringList& images) {
+  if (images.isEmpty()) return;
   OpenDialog1.Preselect(images.constFirst(), OpenDialog1.FilterIndex());
   RememberFolderOf(images.constFirst());
   RunReportingErrors([this, &images] { ChooseImages(images); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -34,6 +35,10 @@ class TForm1 : public QWidget {
   // Construction ends with the batch dispatch over `arguments` (the
   // command line less the program name).
   explicit TForm1(const std::vector<std::string>& arguments = {}, QWidget* parent = nullptr);
+
+  // As when `images` are dropped on the window: one is chosen as the image,
+  // several as a set; the open dialog goes on from the first.
+  void OpenImages(const QStringList& images);
 
   TBatchOutcome BatchOutcome() const { return batchOutcome_; }
   const TConversionJob& Job() const { return ConversionJob; }

@@ -1,5 +1,6 @@
-// Dropping files on the window, and the folder the file dialogs start in,
-// kept across restarts in a settings store of the test's own.
+// Dropping files on the window, or naming them to --open, and the folder the
+// file dialogs start in, kept across restarts in a settings store of the
+// test's own.
 #include <QApplication>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -11,8 +12,10 @@
 #include <QTest>
 #include <QUrl>
 
+#include "shell/arguments/images_to_open.h"
 #include "shell/dialogs/file_dialog.h"
 #include "shell/window/main_form.h"
+#include "shell/worker/path_text.h"
 #include "shell_fixture.h"
 #include "test_support.h"
 
@@ -24,9 +27,9 @@ using corvamap::testing::TDialogScript;
 using corvamap::testing::TImageFolder;
 using corvamap::testing::TQtBoxRecorder;
 
-Q_DECLARE_METATYPE(TFileDialogKind)
-
 namespace {
+
+enum class THanding { Drop, OpenOption };
 
 // Drags `files` over the window and, when it takes them, drops them there.
 // Returns whether the window took them.
@@ -44,6 +47,17 @@ bool Drop(TForm1& form, const QStringList& files) {
   return drop.isAccepted();
 }
 
+// Hands `files` to the window as a drop or as the FILEs of --open. Returns
+// whether the window took any.
+bool Hand(TForm1& form, THanding handing, const QStringList& files) {
+  if (handing == THanding::Drop) return Drop(form, files);
+  std::vector<std::string> arguments;
+  for (const QString& file : files) arguments.push_back(corvamap::ToEnginePath(file));
+  const QStringList images = corvamap::ImagesToOpen(arguments);
+  form.OpenImages(images);
+  return !images.isEmpty();
+}
+
 // Writes the newer header NAME.rdc of a 4 x 1 image and its cells.
 void AddRasterImage(const TImageFolder& folder, const QString& header, const QString& image) {
   corvamap::testing::TRdcFile rdc;
@@ -53,6 +67,9 @@ void AddRasterImage(const TImageFolder& folder, const QString& header, const QSt
 }
 
 }  // namespace
+
+Q_DECLARE_METATYPE(TFileDialogKind)
+Q_DECLARE_METATYPE(THanding)
 
 class TestDropAndLastFolder : public QObject {
   Q_OBJECT
@@ -65,31 +82,37 @@ class TestDropAndLastFolder : public QObject {
 
   void init() { QSettings(QStringLiteral("Corvamap"), QStringLiteral("Corvamap")).clear(); }
 
-  // Each row drops `dropped` (names in the folder) on the window.
+  // Each row drops `dropped` (names in the folder) on the window, and names
+  // them to --open, which takes them the same way.
   void drop_data() {
+    QTest::addColumn<THanding>("handing");
     QTest::addColumn<QStringList>("dropped");
     QTest::addColumn<bool>("taken");
     QTest::addColumn<QStringList>("shown");  // image name, columns, rows
     const QStringList none{"NONE", "0", "0"};
     const QStringList old{"dem", "3", "2"};
     const QStringList raster{"ras", "4", "1"};
-    QTest::newRow("header") << QStringList{"dem.doc"} << true << old;
-    QTest::newRow("image in capitals")
-        << QStringList{"DEM.IMG"} << true << QStringList{"DEM", "3", "2"};
-    QTest::newRow("raster header in mixed case") << QStringList{"ras.Rdc"} << true << raster;
-    QTest::newRow("raster image") << QStringList{"ras.rst"} << true << raster;
-    QTest::newRow("a text file") << QStringList{"notes.txt"} << false << none;
-    QTest::newRow("a grid") << QStringList{"out.grd"} << false << none;
-    QTest::newRow("an image's name that is a folder") << QStringList{"folder.img"} << false << none;
-    QTest::newRow("a missing image") << QStringList{"gone.doc"} << false << none;
-    QTest::newRow("several, one of them an image")
-        << QStringList{"notes.txt", "dem.img"} << true << old;
-    QTest::newRow("several images: a set, no sizes")
-        << QStringList{"notes.txt", "dem.img", "ras.rst"} << true
-        << QStringList{"2 images", "", ""};
+    for (const THanding handing : {THanding::Drop, THanding::OpenOption}) {
+      const auto row = [handing](const char* name) -> QTestData& {
+        const char* way = handing == THanding::Drop ? "dropped" : "--open";
+        return QTest::addRow("%s: %s", way, name) << handing;
+      };
+      row("header") << QStringList{"dem.doc"} << true << old;
+      row("image in capitals") << QStringList{"DEM.IMG"} << true << QStringList{"DEM", "3", "2"};
+      row("raster header in mixed case") << QStringList{"ras.Rdc"} << true << raster;
+      row("raster image") << QStringList{"ras.rst"} << true << raster;
+      row("a text file") << QStringList{"notes.txt"} << false << none;
+      row("a grid") << QStringList{"out.grd"} << false << none;
+      row("an image's name that is a folder") << QStringList{"folder.img"} << false << none;
+      row("a missing image") << QStringList{"gone.doc"} << false << none;
+      row("several, one of them an image") << QStringList{"notes.txt", "dem.img"} << true << old;
+      row("several images: a set, no sizes") << QStringList{"notes.txt", "dem.img", "ras.rst"}
+                                             << true << QStringList{"2 images", "", ""};
+    }
   }
 
   void drop() {
+    QFETCH(THanding, handing);
     QFETCH(QStringList, dropped);
     QFETCH(bool, taken);
     QFETCH(QStringList, shown);
@@ -108,7 +131,7 @@ class TestDropAndLastFolder : public QObject {
     TQtBoxRecorder boxes;
     TDialogScript dialogs;
     TForm1 form;
-    QCOMPARE(Drop(form, paths), taken);
+    QCOMPARE(Hand(form, handing, paths), taken);
     QCOMPARE(QStringList({ControlText(form, "Label1"), ControlText(form, "Label8"),
                           ControlText(form, "Label9")}),
              shown);
