@@ -5,6 +5,7 @@
 
 #include "crs/in_process_systems.h"
 #include "engine/base/exit_status.h"
+#include "engine/base/file_failure.h"
 #include "engine/base/message_box.h"
 #include "engine/front/program_main.h"
 #include "engine/numbers/locale_float.h"
@@ -32,6 +33,7 @@ int RunWindow(char** argv, const TWindowArguments& command) {
   QApplication::setWindowIcon(corvamap::ApplicationIcon());
   corvamap::SetHelpFile(QString::fromLatin1(corvamap::kHelpFileName));
   corvamap::SetMessageBoxHook(corvamap::ShowDialogMessageBox);
+  corvamap::SetWriteElsewhereHint("save the grid in another folder");
   corvamap::StartAutoCloseFromEnvironment(&app);
 
   const bool open = command.request == TWindowRequest::Open;

@@ -22,9 +22,7 @@ TWindowArguments ParseWindowArguments(const std::vector<std::string>& arguments)
   if (option != "--open") {
     return {.request = TWindowRequest::Wrong, .problem = "unrecognized option '" + option + "'"};
   }
-  if (rest.empty()) {
-    return {.request = TWindowRequest::Wrong, .problem = "option '--open' requires an argument"};
-  }
+  // A menu entry's "--open %F" started without files: the bare window.
   return {.request = TWindowRequest::Open, .operands = std::move(rest)};
 }
 

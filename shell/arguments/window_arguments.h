@@ -25,7 +25,8 @@ struct TWindowArguments {
 // Reads the command line less the program name. Only the first argument
 // may be an option: the batch form starts with its image, so a negative MIN
 // or MAX after it is a value. "--" ends the options and a lone "-" is no
-// option. --help and --version answer whatever follows them.
+// option. --help and --version answer whatever follows them. --open
+// without files opens the bare window.
 TWindowArguments ParseWindowArguments(const std::vector<std::string>& arguments);
 
 }  // namespace corvamap

@@ -129,9 +129,6 @@ class TestProgram : public QObject {
                              << QStringList{"corvamap " CORVAMAP_VERSION "\n"} << QString();
     QTest::newRow("unknown option") << QStringList{"--foo", "dem.img"} << 2 << QStringList{}
                                     << "corvamap: unrecognized option '--foo'\n" + try_;
-    QTest::newRow("open without a file")
-        << QStringList{"--open"} << 2 << QStringList{}
-        << "corvamap: option '--open' requires an argument\n" + try_;
   }
 
   void answerWithoutAWindow() {

@@ -52,8 +52,7 @@ class TestWindowArguments : public QObject {
     QTest::newRow("open two files, the second like an option")
         << QStringList{"--open", "a.img", "--b.doc"} << R::Open << QStringList{"a.img", "--b.doc"}
         << fine;
-    QTest::newRow("open without a file") << QStringList{"--open"} << R::Wrong << none
-                                         << QString("option '--open' requires an argument");
+    QTest::newRow("open without a file") << QStringList{"--open"} << R::Open << none << fine;
     QTest::newRow("end of options, then an image named --help")
         << QStringList{"--", "--help"} << R::Start << QStringList{"--help"} << fine;
     QTest::newRow("end of options alone") << QStringList{"--"} << R::Start << none << fine;
