@@ -1,19 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when missing.
 set -euo pipefail
+cd "$(dirname "$0")/.."
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 
-packages=(cmake g++ clang clang-format clang-tidy libclang-rt-14-dev libgtest-dev qt6-base-dev xvfb
-  xauth locales libproj-dev proj-bin gdal-bin python3-gdal parallel openbox imagemagick)
-missing=()
-for package in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" || missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
-fi
+bash scripts/apt-install-missing.sh cmake g++ clang clang-format clang-tidy libclang-rt-14-dev \
+  libgtest-dev qt6-base-dev xvfb xauth locales libproj-dev proj-bin gdal-bin python3-gdal parallel \
+  openbox imagemagick
 
 # A locale with a decimal comma, for the tests of the locale's separator.
 if ! locale -a 2>/dev/null | grep -qi '^de_DE.utf-\?8$'; then
