@@ -70,10 +70,9 @@ void RequireCells(TBinaryImage& image, const TGridShape& shape) {
   if (shape.Cells() > 0) image.RequireRecords(shape.Cells(), std::int64_t{sizeof(Cell)});
 }
 
-// Calls `use` with a value of the job's binary cell type; a packed image
-// holds no real cells.
+// Calls `use` with a value of the job's cell type.
 template <typename Use>
-auto WithCellType(const TConversionJob& job, Use use) {
+auto WithBinaryCell(const TConversionJob& job, Use use) {
   switch (job.DataType) {
     case dtByte:
       return use(std::uint8_t{});
@@ -82,8 +81,21 @@ auto WithCellType(const TConversionJob& job, Use use) {
     case dtReal:
       break;
   }
-  if (job.IsPacked) throw EConvertError("packed binary real images are not supported");
   return use(float{});
+}
+
+// The same for a packed image, which holds no real cells.
+template <typename Use>
+auto WithPackedCell(const TConversionJob& job, Use use) {
+  switch (job.DataType) {
+    case dtByte:
+      return use(std::uint8_t{});
+    case dtInteger:
+      return use(std::int16_t{});
+    case dtReal:
+      break;
+  }
+  throw EConvertError("packed binary real images are not supported");
 }
 
 std::optional<std::vector<float>> SampledCells(const TConversionJob& job, const TPreviewGrid& grid,
@@ -96,10 +108,12 @@ std::optional<std::vector<float>> SampledCells(const TConversionJob& job, const 
   }
   TBinaryImage image;
   Open(image, path);
-  return WithCellType(job, [&]<typename Cell>(Cell) {
-    if (job.IsPacked) {
+  if (job.IsPacked) {
+    return WithPackedCell(job, [&]<typename Cell>(Cell) {
       return SamplePackedImage<Cell>(image, path, grid, job.BigEndian, job.BlankValue, proceed);
-    }
+    });
+  }
+  return WithBinaryCell(job, [&]<typename Cell>(Cell) {
     RequireCells<Cell>(image, grid.shape);
     return SampleBinaryImage<Cell>(image, grid, job.BigEndian, job.BlankValue, proceed);
   });
@@ -139,8 +153,12 @@ std::optional<TValueRange> KeptCellsRange(const TConversionJob& job,
   }
   TBinaryImage image;
   Open(image, path);
-  return WithCellType(job, [&]<typename Cell>(Cell) {
-    if (job.IsPacked) return PackedRange<Cell>(job, image, path, shape, proceed);
+  if (job.IsPacked) {
+    return WithPackedCell(job, [&]<typename Cell>(Cell) {
+      return PackedRange<Cell>(job, image, path, shape, proceed);
+    });
+  }
+  return WithBinaryCell(job, [&]<typename Cell>(Cell) {
     RequireCells<Cell>(image, shape);
     return KeptCellRange(TBinaryImageCells<Cell>(shape, image, job.BigEndian), job.BlankValue,
                          proceed);
