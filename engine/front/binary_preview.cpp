@@ -11,9 +11,10 @@ namespace {
 
 // The most bytes of a row read at once.
 constexpr std::int64_t kSpanBytes = std::int64_t{1} << 20;
-// Drawn cells at least this far apart are read one by one: reading the
-// bytes between them costs more than a call per cell.
-constexpr std::int64_t kCellByCellBytes = std::int64_t{16} << 10;
+// Drawn cells at least this far apart are read one by one. Measured:
+// reading the bytes between them beats a call per cell up to about 16 KiB
+// apart with the pages cached and about 256 KiB with them on disk.
+constexpr std::int64_t kCellByCellBytes = std::int64_t{64} << 10;
 
 // Reads the drawn cells of one image row into floats.
 template <typename Cell>
