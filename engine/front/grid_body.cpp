@@ -112,18 +112,26 @@ void WriteGridBody(const Source& cells, const TBodyForm& form, TGridWriter& grid
 }
 
 template <KeptCellSource Source>
-TValueRange KeptCellRange(const Source& cells, std::optional<double> blank) {
+std::optional<TValueRange> KeptCellRange(const Source& cells, std::optional<double> blank,
+                                         const TProceed& proceed) {
   using Cell = typename Source::TCell;
   const TBodyLayout layout(cells.Shape(), kRangeRoom);
   typename Source::TReader reader = cells.Reader();
   TCellRange<Cell> range(blank);
-  for (std::int64_t block = 0; block < layout.Blocks(); ++block) {
+  const std::int64_t blocks = layout.Blocks();
+  for (std::int64_t block = 0; block < blocks; ++block) {
+    if (!proceed(static_cast<double>(block) / static_cast<double>(blocks))) return std::nullopt;
     VisitBlock(layout, block, reader,
                [&](const Cell* kept, std::int64_t count, std::int64_t stride) {
                  range.Add(kept, count, stride);
                });
   }
   return range.Range();
+}
+
+template <KeptCellSource Source>
+TValueRange KeptCellRange(const Source& cells, std::optional<double> blank) {
+  return *KeptCellRange(cells, blank, [](double) { return true; });
 }
 
 template void WriteGridBody(const TBinaryImageCells<std::uint8_t>&, const TBodyForm&, TGridWriter&,
@@ -143,5 +151,15 @@ template TValueRange KeptCellRange(const TBinaryImageCells<float>&, std::optiona
 template TValueRange KeptCellRange(const TMatrixCells<float>&, std::optional<double>);
 template TValueRange KeptCellRange(const TPackedImageCells<std::uint8_t>&, std::optional<double>);
 template TValueRange KeptCellRange(const TPackedImageCells<std::int16_t>&, std::optional<double>);
+template std::optional<TValueRange> KeptCellRange(const TBinaryImageCells<std::uint8_t>&,
+                                                  std::optional<double>, const TProceed&);
+template std::optional<TValueRange> KeptCellRange(const TBinaryImageCells<std::int16_t>&,
+                                                  std::optional<double>, const TProceed&);
+template std::optional<TValueRange> KeptCellRange(const TBinaryImageCells<float>&,
+                                                  std::optional<double>, const TProceed&);
+template std::optional<TValueRange> KeptCellRange(const TPackedImageCells<std::uint8_t>&,
+                                                  std::optional<double>, const TProceed&);
+template std::optional<TValueRange> KeptCellRange(const TPackedImageCells<std::int16_t>&,
+                                                  std::optional<double>, const TProceed&);
 
 }  // namespace corvamap

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/base/proceed.h"
 #include "engine/reading/binary_image_cells.h"
 #include "engine/reading/kept_cells.h"
 #include "engine/reading/matrix_cells.h"
@@ -25,6 +26,10 @@ void WriteGridBody(const Source& cells, const TBodyForm& form, TGridWriter& grid
 // blanking value for both ends when none is left.
 template <KeptCellSource Source>
 TValueRange KeptCellRange(const Source& cells, std::optional<double> blank);
+// The same, asking `proceed` between blocks; none when it said stop.
+template <KeptCellSource Source>
+std::optional<TValueRange> KeptCellRange(const Source& cells, std::optional<double> blank,
+                                         const TProceed& proceed);
 
 // The sources the conversion reads from, one line each.
 extern template void WriteGridBody(const TBinaryImageCells<std::uint8_t>&, const TBodyForm&,
@@ -49,5 +54,15 @@ extern template TValueRange KeptCellRange(const TPackedImageCells<std::uint8_t>&
                                           std::optional<double>);
 extern template TValueRange KeptCellRange(const TPackedImageCells<std::int16_t>&,
                                           std::optional<double>);
+extern template std::optional<TValueRange> KeptCellRange(const TBinaryImageCells<std::uint8_t>&,
+                                                         std::optional<double>, const TProceed&);
+extern template std::optional<TValueRange> KeptCellRange(const TBinaryImageCells<std::int16_t>&,
+                                                         std::optional<double>, const TProceed&);
+extern template std::optional<TValueRange> KeptCellRange(const TBinaryImageCells<float>&,
+                                                         std::optional<double>, const TProceed&);
+extern template std::optional<TValueRange> KeptCellRange(const TPackedImageCells<std::uint8_t>&,
+                                                         std::optional<double>, const TProceed&);
+extern template std::optional<TValueRange> KeptCellRange(const TPackedImageCells<std::int16_t>&,
+                                                         std::optional<double>, const TProceed&);
 
 }  // namespace corvamap

@@ -106,25 +106,40 @@ std::int64_t ReadBuffered(TTextFile& image, std::string_view text, std::size_t u
 
 }  // namespace
 
-void ReadAsciiCells(TTextFile& image, float* cells, std::int64_t count) {
-  std::vector<float> second;  // kept from buffer to buffer: fresh pages are dear
+std::int64_t TAsciiCellReader::Read(float* cells, std::int64_t limit) {
   std::int64_t i = 0;
-  while (i < count) {
-    const int next = image.Peek();
-    CheckCells(image);
-    if (next == TTextFile::kEnd) return;
+  while (i < limit) {
+    const int next = image_.Peek();
+    CheckCells(image_);
+    if (next == TTextFile::kEnd) break;
     std::size_t buffered = 0;
-    const char* text = image.Buffered(buffered);
-    const std::string_view view(text, buffered);
+    const char* text = image_.Buffered(buffered);
+    // Text ending at a blank holds at most a number in two characters: no
+    // more is parsed than `limit` takes, so none is lost.
+    const auto most = static_cast<std::size_t>(
+        std::min<std::int64_t>(static_cast<std::int64_t>(buffered), 2 * (limit - i)));
+    const std::string_view view(text, most);
     const std::size_t usable = EndAfterLastBlank(view);
     if (usable >= kParallelText) {
-      CheckCancel();
-      i += ReadBuffered(image, view, usable, cells + i, count - i, second);
-      ReportProgress(kAsciiReadShare * static_cast<double>(i) / static_cast<double>(count));
+      const std::int64_t stored = ReadBuffered(image_, view, usable, cells + i, limit - i, second_);
+      i += stored;
+      if (stored > 0) break;
     } else {
-      cells[i++] = ReadSingleValue(image);
-      CheckCells(image);
+      cells[i++] = ReadSingleValue(image_);
+      CheckCells(image_);
     }
+  }
+  return i;
+}
+
+void ReadAsciiCells(TTextFile& image, float* cells, std::int64_t count) {
+  TAsciiCellReader reader(image);
+  for (std::int64_t i = 0; i < count;) {
+    CheckCancel();
+    const std::int64_t read = reader.Read(cells + i, count - i);
+    if (read == 0) return;
+    i += read;
+    ReportProgress(kAsciiReadShare * static_cast<double>(i) / static_cast<double>(count));
   }
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/base/proceed.h"
 #include "engine/reading/binary_image.h"
 
 namespace corvamap {
@@ -63,6 +65,30 @@ class TPackedPairs {
   std::size_t at_ = 0;
 };
 
+// The runs of a packed image's first `cells` cells, front to back, each
+// checked: a run of 0 cells, a run past the last cell or a stream ending
+// before it raises EConvertError naming `path`. Bytes after the last run
+// are never read.
+class TPackedRuns {
+ public:
+  TPackedRuns(const TBinaryImage& image, std::string path, std::int64_t cells,
+              const TPackedForm& form);
+
+  // The next run, `offset` that of its pair; false after the last cell's.
+  bool Next(TPackedRun& run, std::int64_t& offset);
+  // The first cell (from 0, top row first) of the next run.
+  std::int64_t Cell() const { return cell_; }
+  std::int64_t Cells() const { return cells_; }
+
+ private:
+  [[noreturn]] void RaiseBadStream(const std::string& problem) const;
+
+  TPackedPairs pairs_;
+  std::string path_;
+  std::int64_t cells_;
+  std::int64_t cell_ = 0;
+};
+
 // Where decoding may start: the pair at `offset`, whose run begins at cell
 // `firstCell` (from 0, top row first).
 struct TPackedMark {
@@ -77,10 +103,13 @@ struct TPackedIndex {
   std::vector<TPackedMark> marks;
 };
 
-// Reads the whole stream once, front to back, before any cell is handed:
-// a run of 0 cells, a run past the last cell or a stream ending before it
-// raises EConvertError naming `path`. Bytes after the last run are ignored.
+// Reads the whole stream once through TPackedRuns, before any cell is
+// handed, and looks at a cancel request now and then.
 TPackedIndex IndexPackedImage(const TBinaryImage& image, const std::string& path,
                               std::int64_t cells, const TPackedForm& form);
+// The same, asking `proceed` instead; none when it said stop.
+std::optional<TPackedIndex> IndexPackedImage(const TBinaryImage& image, const std::string& path,
+                                             std::int64_t cells, const TPackedForm& form,
+                                             const TProceed& proceed);
 
 }  // namespace corvamap

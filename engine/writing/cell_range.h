@@ -30,6 +30,15 @@ class TCellRange {
     AddKept(cells, count, stride, [](Cell) { return true; });
   }
 
+  // Takes in the cells of `earlier` as if they had been added before this
+  // range's own: of 0 and -0 the first added is kept, so a range gathered
+  // in pieces matches one gathered in order only when joined in order.
+  void AddEarlier(const TCellRange& earlier) {
+    low_ = std::min(earlier.low_, low_);
+    high_ = std::max(earlier.high_, high_);
+    infinite_ += earlier.infinite_;
+  }
+
   // The blanking value for both ends when no cell was added.
   TValueRange Range() const {
     if (!(low_ <= high_)) return {kBlankValue, kBlankValue, infinite_};
