@@ -32,15 +32,6 @@ void CheckBlankFitsCells(const TConversionJob& job, double blank) {
   if (job.DataType == dtInteger) CheckCellsHold<std::int16_t>(blank, "integer");
 }
 
-void TakeBlankChoice(TConversionJob& job, const TBlankChoice& blank) {
-  if (blank.headerFlag) {
-    if (job.Layout == ilDocImg) job.BlankValue = ReadDocFlag(job);
-  } else if (blank.given) {
-    if (blank.value) CheckBlankFitsCells(job, *blank.value);
-    job.BlankValue = blank.value;
-  }
-}
-
 std::string SizeText(std::int64_t columns, std::int64_t rows) {
   return std::to_string(columns) + " x " + std::to_string(rows);
 }
@@ -64,7 +55,7 @@ void ReadNamedImage(TConversionJob& job, const TImageRequest& request, const TRu
   job.OutputPath = run.Output.GridPath(job.OutputPath);
   job.OutputToStdout = run.Output.IsStandardOutput();
   ReadImageHeaderOrStop(job);
-  TakeBlankChoice(job, run.Blank);
+  ApplyBlankChoice(job, run.Blank);
   TakeRangeArguments(job, request.RangeArguments);
 }
 
@@ -73,6 +64,7 @@ void Convert(TConversionJob& job, const TImageRequest& request, const TRunChoice
   if (request.HeaderRead) {
     job.OutputPath = run.Output.GridPath(job.OutputPath);
     job.OutputToStdout = run.Output.IsStandardOutput();
+    ApplyBlankChoice(job, run.Blank);
   } else {
     ReadNamedImage(job, request, run);
   }
@@ -87,6 +79,15 @@ void Convert(TConversionJob& job, const TImageRequest& request, const TRunChoice
 }
 
 }  // namespace
+
+void ApplyBlankChoice(TConversionJob& job, const TBlankChoice& blank) {
+  if (blank.headerFlag) {
+    if (job.Layout == ilDocImg) job.BlankValue = ReadDocFlag(job);
+  } else if (blank.given) {
+    if (blank.value) CheckBlankFitsCells(job, *blank.value);
+    job.BlankValue = blank.value;
+  }
+}
 
 std::string TImageOutcome::ErrorReport() const {
   return ExceptionReportText(ErrorMessage, ErrorDetail);

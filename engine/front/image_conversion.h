@@ -54,6 +54,11 @@ struct TImageOutcome {
 TImageOutcome ConvertImage(const TImageRequest& request, const TRunChoices& run,
                            const TImageSteps& steps = {});
 
+// Replaces the header's blank value of a job whose header has been read by
+// the choice, when one was made: the flag of either header, none, or a
+// value (raising EBlankNotHeld when the cells cannot hold it).
+void ApplyBlankChoice(TConversionJob& job, const TBlankChoice& blank);
+
 // A --blank value that the image's cells cannot hold: no cell would match.
 class EBlankNotHeld : public EConvertError {
  public:

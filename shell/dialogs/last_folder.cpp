@@ -1,9 +1,8 @@
 #include "shell/dialogs/last_folder.h"
 
 #include <QFileInfo>
-#include <QSettings>
 
-#include "engine/base/message_box.h"
+#include "shell/dialogs/settings_store.h"
 
 namespace corvamap {
 
@@ -11,20 +10,14 @@ namespace {
 
 constexpr char kLastFolderKey[] = "LastFolder";
 
-// Named here, not by the application: tests and the program share it.
-QSettings Settings() {
-  const QString name = QString::fromLatin1(kApplicationTitle);
-  return QSettings(name, name);
-}
-
 }  // namespace
 
 QString LastFolder() {
-  return Settings().value(QLatin1String(kLastFolderKey)).toString();
+  return ProgramSettings().value(QLatin1String(kLastFolderKey)).toString();
 }
 
 void RememberFolderOf(const QString& file) {
-  Settings().setValue(QLatin1String(kLastFolderKey), QFileInfo(file).absolutePath());
+  ProgramSettings().setValue(QLatin1String(kLastFolderKey), QFileInfo(file).absolutePath());
 }
 
 }  // namespace corvamap

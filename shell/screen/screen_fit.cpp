@@ -34,6 +34,10 @@ bool FrameIsKnown(const QWidget* window) {
 
 }  // namespace
 
+QSize RoomOnScreen(const QWidget* window) {
+  return AvailableArea(window).marginsRemoved(kFrameAllowance).size();
+}
+
 bool HasKnownFrame(const QWidget* window) {
   const QSize frame = FrameSize(window);
   return FrameIsKnown(window) && !frame.isNull();

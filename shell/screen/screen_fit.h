@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSize>
+
 class QWidget;
 
 namespace corvamap {
@@ -8,6 +10,10 @@ namespace corvamap {
 // made smaller when it is larger, then moved in. At large scale factors a
 // window placed or sized in logical pixels would otherwise run off the screen.
 void KeepInsideAvailableArea(QWidget* window);
+
+// The most a window's client area may take of its screen, room left for a
+// frame; empty where no screen is known.
+QSize RoomOnScreen(const QWidget* window);
 
 // Whether a window manager has framed the window and Qt knows the frame.
 bool HasKnownFrame(const QWidget* window);

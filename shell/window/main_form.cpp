@@ -1,7 +1,9 @@
 #include "shell/window/main_form.h"
 
+#include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,6 +15,8 @@
 #include "controls/real_edit.h"
 #include "crs/grid_system.h"
 #include "engine/base/conversion_job.h"
+#include "engine/base/defer.h"
+#include "engine/base/errors.h"
 #include "engine/base/grid_format.h"
 #include "engine/base/image_layout.h"
 #include "engine/base/message_box.h"
@@ -28,9 +32,15 @@
 #include "shell/dialogs/dropped_images.h"
 #include "shell/dialogs/help.h"
 #include "shell/dialogs/last_folder.h"
+#include "shell/dialogs/remembered_choices.h"
+#include "shell/preview/preview_colours.h"
+#include "shell/preview/preview_runner.h"
+#include "shell/preview/preview_view.h"
 #include "shell/screen/screen_keeper.h"
 #include "shell/widgets/auto_size_label.h"
 #include "shell/widgets/spin_edit.h"
+#include "shell/window/choices_panel.h"
+#include "shell/window/done_text.h"
 #include "shell/window/main_form_places.h"
 #include "shell/worker/conversion_runner.h"
 #include "shell/worker/path_text.h"
@@ -39,15 +49,6 @@
 namespace corvamap {
 
 namespace {
-
-// A format as the window names it: "Surfer 6 binary". The save dialog's
-// filters offer the formats in their order; the one chosen decides the
-// grid's format, shown beside the grid's name unless it is the ASCII grid
-// every new input starts with.
-QString ShownName(TGridFormat format) {
-  const TGridFormatName& name = NameOf(format);
-  return QString::fromLatin1(name.name) + (name.binary ? QStringLiteral(" binary") : QString());
-}
 
 // "*.[dD][oO][cC]": extensions in any case, as DOS and Windows machines
 // leave "DEM.DOC".
@@ -72,9 +73,14 @@ constexpr qsizetype kImagesListed = 10;
 constexpr const char* kNoImageReady =
     "Nothing converted: no image is ready. Choose an image whose header can be read.";
 
+// The save dialog's filters offer the formats in their order; the one
+// chosen sets the format control too.
 qsizetype FilterIndexOf(TGridFormat format) {
   return format;
 }
+
+// The most cells the preview draws each way: more than a screen shows.
+constexpr TPreviewRoom kPreviewRoom{512, 512};
 
 QStringList GridFilters() {
   QStringList filters;
@@ -91,6 +97,14 @@ TForm1::TForm1(const std::vector<std::string>& arguments, QWidget* parent)
       OpenDialog1(TFileDialogKind::Open, {ImageFilter(), QStringLiteral("All Files (*)")}, {}),
       SaveDialog1(TFileDialogKind::Save, GridFilters(), QStringLiteral("grd")) {
   CreateControls();
+  ConversionJob.GridFormat = Panel5->Choices().Format;
+  preview_ = new TPreviewRunner({[this](std::shared_ptr<const TImagePreview> cells) {
+                                   previewCells_ = std::move(cells);
+                                   ShowPreviewPicture();
+                                 },
+                                 [this](const QString& reason) { PreviewView->ShowReason(reason); },
+                                 [this](TValueRange range) { PreviewRangeFound(range); }},
+                                this);
   setAcceptDrops(true);
   new TScreenKeeper(this, kWindowOuterSize);
   SetTabOrder();
@@ -105,6 +119,11 @@ void TForm1::ConnectHandlers() {
   ConnectHandler(BitBtn1, &QPushButton::clicked, &TForm1::BitBtn1Click);
   ConnectHandler(SpeedButton3, &QToolButton::clicked, &TForm1::SpeedButton3Click);
   connect(BitBtn2, &QPushButton::clicked, this, &QWidget::close);
+  ConnectHandler(Panel5, &TChoicesPanel::Changed, &TForm1::ChoicesChange);
+  for (TRealEdit* edit : {RealEdit1, RealEdit2}) {
+    ConnectHandler(edit, &QLineEdit::textEdited, &TForm1::RangeChange);
+  }
+  ConnectHandler(PreviewImageBox, &QComboBox::activated, &TForm1::PreviewImageChange);
 }
 
 void TForm1::FormCreate(const std::vector<std::string>& arguments) {
@@ -142,8 +161,8 @@ void TForm1::ChooseImageSet(const QStringList& images) {
   imageSystem_ = {};
   imageSet_ = images;
   setFolder_.clear();
+  ShowDone({});
   SetBatchPaths(ConversionJob, ToEnginePath(images.constFirst()));
-  ConversionJob.GridFormat = gfAscii;
   QStringList listed = images.mid(0, kImagesListed);
   if (images.size() > kImagesListed) listed << tr("and %1 more").arg(images.size() - kImagesListed);
   SetAutoSizedFileName(Label1, tr("%n images", nullptr, static_cast<int>(images.size())),
@@ -154,6 +173,11 @@ void TForm1::ChooseImageSet(const QStringList& images) {
     edit->setEnabled(false);
   }
   ShowOutput();
+  PreviewImageBox->clear();
+  for (const QString& image : images) PreviewImageBox->addItem(QFileInfo(image).fileName(), image);
+  PreviewImageBox->show();
+  PlacePreview();
+  StartSetPreview(images.constFirst());
 }
 
 // The window shows no image until the header has been read completely. The
@@ -162,10 +186,15 @@ void TForm1::ChooseImageSet(const QStringList& images) {
 void TForm1::ChooseImage(const QString& image) {
   imageReady_ = false;
   imageSet_.clear();
+  ShowDone({});
+  preview_->Stop();
+  previewCells_.reset();
+  PreviewView->ShowReason(tr("No picture: the header cannot be read."));
+  PreviewImageBox->hide();
+  PlacePreview();
   RealEdit1->setEnabled(true);
   RealEdit2->setEnabled(true);
   SetBatchPaths(ConversionJob, ToEnginePath(image));
-  ConversionJob.GridFormat = gfAscii;  // the input replaces any output chosen before
   SetAutoSizedFileName(Label1, FromEnginePath(FileNamePart(ConversionJob.InputBase)), image);
   ShowOutput();
   ShowImage();
@@ -177,6 +206,7 @@ void TForm1::ChooseImage(const QString& image) {
   imageSystem_ = SystemNamedByHeader(ConversionJob);
   ShowImage();
   ShowOutput();
+  StartPreview();
 }
 
 // The image ready, or what is shown at start. A new image shows its full
@@ -206,6 +236,7 @@ void TForm1::SpeedButton2Click() {
                           FilterIndexOf(ConversionJob.GridFormat));
   }
   if (!SaveDialog1.Execute()) return;
+  ShowDone({});
   if (imageSet_.isEmpty()) {
     TConversionJob chosen = ConversionJob;
     chosen.OutputPath = ToEnginePath(SaveDialog1.FileName());
@@ -218,13 +249,15 @@ void TForm1::SpeedButton2Click() {
   const qsizetype filter = SaveDialog1.FilterIndex();
   if (filter >= 0) {
     ConversionJob.GridFormat = kGridFormatNames[static_cast<std::size_t>(filter)].format;
+    Panel5->SetFormat(ConversionJob.GridFormat);
+    RememberChoices(Panel5->Choices());
   }
   ShowOutput();
 }
 
+// The format shows in its own control; under the grid's name, its system.
 void TForm1::ShowOutput() {
   QStringList notes;
-  if (ConversionJob.GridFormat != gfAscii) notes << ShownName(ConversionJob.GridFormat);
   if (!imageSet_.isEmpty()) {
     ShowSetOutput(notes);
     return;
@@ -254,6 +287,27 @@ void TForm1::ShowSetOutput(QStringList notes) {
 
 void TForm1::SpinEdit1Change() {
   ShowSizes(SpinEdit1->value());
+  ShowDone({});
+  StartPreview();
+}
+
+// Blank cells chosen, Min. and Max. show the range of the others once the
+// preview's pass has found it; otherwise the header's range again.
+void TForm1::ChoicesChange() {
+  RememberChoices(Panel5->Choices());
+  ConversionJob.GridFormat = Panel5->Choices().Format;
+  ShowDone({});
+  if (imageReady_ && imageSet_.isEmpty() && !BlankCellsChosen()) {
+    RealEdit1->SetValue(static_cast<long double>(ConversionJob.ValueMin));
+    RealEdit2->SetValue(static_cast<long double>(ConversionJob.ValueMax));
+  }
+  StartPreview();
+}
+
+// Min. and Max. stretch the picture anew; the cells stay.
+void TForm1::RangeChange() {
+  ShowDone({});
+  ShowPreviewPicture();
 }
 
 void TForm1::BitBtn1Click() {
@@ -274,6 +328,8 @@ void TForm1::BitBtn1Click() {
   run.Output = TOutputPlace::File(job.OutputPath);
   run.Contract = job.Contract;
   run.GridFormat = job.GridFormat;
+  run.Blank = BlankChoiceOf(Panel5->Choices());
+  run.CellCenters = Panel5->Choices().CellCenters;
   // The window has always written the empty grid of a contraction that
   // keeps no cell.
   run.RefuseEmptyContraction = false;
@@ -285,9 +341,12 @@ void TForm1::BitBtn1Click() {
   // The worker converts its own copy: nothing the window does can reach it.
   const TImageRequest request{{}, {}, job};
   TImageOutcome outcome;
+  QElapsedTimer clock;
+  clock.start();
   RunConversion(this, FromEnginePath(FileNamePart(job.InputBase)),
                 [&] { outcome = ConvertImage(request, run, steps); });
   if (!outcome.Converted()) std::rethrow_exception(outcome.Error);
+  if (!outcome.Job.OutputPath.empty()) ShowDone(GridDoneText(outcome.Job, clock.elapsed()));
 }
 
 // The run's choices for each image of a set: the factor, and the format
@@ -297,6 +356,8 @@ TRunChoices TForm1::SetRunChoices() const {
   if (!setFolder_.isEmpty()) run.Output = TOutputPlace::Folder(ToEnginePath(setFolder_));
   run.Contract = SpinEdit1->value();
   run.GridFormat = ConversionJob.GridFormat;
+  run.Blank = BlankChoiceOf(Panel5->Choices());
+  run.CellCenters = Panel5->Choices().CellCenters;
   return run;
 }
 
@@ -305,9 +366,98 @@ TRunChoices TForm1::SetRunChoices() const {
 // cancelled.
 void TForm1::ConvertSet() {
   const std::vector<TImageOutcome> outcomes = ConvertImageSet(this, imageSet_, SetRunChoices());
+  if (!outcomes.empty()) ShowDone(SetDoneText(outcomes, setFolder_));
   const std::string report = SetReport(imageSet_, outcomes);
   if (report.empty()) return;
   ShowMessageBox({kApplicationTitle, report, TBoxIcon::Warning});
+}
+
+// The job the preview samples: the image ready, with the contraction and
+// blank cells chosen. Boxes the blank choice raises wait for Convert.
+std::optional<TConversionJob> TForm1::PreviewJob(TConversionJob job) {
+  job.Contract = SpinEdit1->value();
+  MessageBoxHook shown = SetMessageBoxHook([](const TMessageBox&) {});
+  const TDefer restore([&] { SetMessageBoxHook(std::move(shown)); });
+  try {
+    ApplyBlankChoice(job, BlankChoiceOf(Panel5->Choices()));
+  } catch (const Exception& error) {
+    PreviewView->ShowReason(QString::fromStdString(VisibleText(error.what())));
+    return std::nullopt;
+  }
+  return job;
+}
+
+void TForm1::StartPreview() {
+  if (!imageSet_.isEmpty()) {
+    StartSetPreview(PreviewImageBox->currentData().toString());
+    return;
+  }
+  if (!imageReady_) return;
+  const std::optional<TConversionJob> job = PreviewJob(ConversionJob);
+  if (!job) return;
+  const bool withRange = BlankCellsChosen() && job->BlankValue.has_value();
+  preview_->Start(*job, kPreviewRoom, withRange);
+}
+
+// A set's image is read for its picture alone: what stops it is said in
+// the preview's place, without a box.
+void TForm1::StartSetPreview(const QString& image) {
+  preview_->Stop();
+  previewCells_.reset();
+  TConversionJob job;
+  std::string problem;
+  MessageBoxHook shown = SetMessageBoxHook([&](const TMessageBox& box) {
+    if (problem.empty()) problem = box.Text;
+  });
+  const TDefer restore([&] { SetMessageBoxHook(std::move(shown)); });
+  try {
+    SetBatchPaths(job, ToEnginePath(image));
+    if (!ReadImageHeader(job)) throw ETypeNotUnderstood();
+  } catch (const Exception& error) {
+    PreviewView->ShowReason(
+        QString::fromStdString(VisibleText(problem.empty() ? error.what() : problem)));
+    return;
+  }
+  if (const std::optional<TConversionJob> previewed = PreviewJob(job)) {
+    preview_->Start(*previewed, kPreviewRoom, false);
+  }
+}
+
+void TForm1::PreviewImageChange() {
+  StartPreview();
+}
+
+bool TForm1::BlankCellsChosen() const {
+  const TBlankMode blank = Panel5->Choices().Blank;
+  return blank != TBlankMode::Header && blank != TBlankMode::None;
+}
+
+// One image stretches over the Min. and Max. shown; a set's image, whose
+// range the window does not show, over its cells drawn.
+void TForm1::ShowPreviewPicture() {
+  if (!previewCells_) return;
+  TValueRange range = SampledRange(*previewCells_);
+  if (imageSet_.isEmpty()) {
+    range = {StoreDouble(RealEdit1->Value()), StoreDouble(RealEdit2->Value())};
+  }
+  PreviewView->ShowPicture(PreviewPicture(*previewCells_, range.low, range.high), range.low,
+                           range.high);
+}
+
+void TForm1::PreviewRangeFound(TValueRange range) {
+  if (!imageSet_.isEmpty()) return;
+  RealEdit1->SetValue(static_cast<long double>(range.low));
+  RealEdit2->SetValue(static_cast<long double>(range.high));
+  ShowPreviewPicture();
+}
+
+void TForm1::ShowDone(const QString& text) {
+  SetAutoSizedText(DoneLabel, text);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  PlacePreview();
 }
 
 void TForm1::SpeedButton3Click() {

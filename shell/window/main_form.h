@@ -2,25 +2,34 @@
 
 #include <QStringList>
 #include <QWidget>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "crs/coordinate_system.h"
 #include "engine/base/conversion_job.h"
 #include "engine/base/report_errors.h"
+#include "engine/front/image_preview.h"
 #include "engine/front/run_choices.h"
+#include "engine/writing/cell_range.h"
 #include "shell/dialogs/file_dialog.h"
 
+class QComboBox;
 class QDragEnterEvent;
 class QDropEvent;
 class QFrame;
 class QKeyEvent;
+class QResizeEvent;
 class QLabel;
 class QPushButton;
 class QToolButton;
 
 namespace corvamap {
 
+class TChoicesPanel;
+class TPreviewRunner;
+class TPreviewView;
 class TRealEdit;
 class TSpinEdit;
 
@@ -47,6 +56,7 @@ class TForm1 : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void CreateControls();
@@ -54,6 +64,8 @@ class TForm1 : public QWidget {
   void CreateSizePanel();
   void CreateRangePanel();
   void CreateCommandPanel();
+  void CreatePreview();
+  void PlacePreview();
   void PlaceControls();
   void SetTabOrder();
   void ConnectHandlers();
@@ -64,6 +76,9 @@ class TForm1 : public QWidget {
   void SpinEdit1Change();
   void BitBtn1Click();
   void SpeedButton3Click();
+  void ChoicesChange();
+  void RangeChange();
+  void PreviewImageChange();
 
   void ChooseImages(const QStringList& images);
   void ChooseImage(const QString& image);
@@ -75,6 +90,14 @@ class TForm1 : public QWidget {
   void ConvertSet();
   TRunChoices SetRunChoices() const;
 
+  std::optional<TConversionJob> PreviewJob(TConversionJob job);
+  void StartPreview();
+  void StartSetPreview(const QString& image);
+  void ShowPreviewPicture();
+  void PreviewRangeFound(TValueRange range);
+  bool BlankCellsChosen() const;
+  void ShowDone(const QString& text);
+
   // A raised error ends the handler and is shown as the exception report.
   template <typename Sender, typename Signal>
   void ConnectHandler(Sender* sender, Signal signal, void (TForm1::*handler)()) {
@@ -83,28 +106,32 @@ class TForm1 : public QWidget {
   }
 
   // The controls keep the old program's numbered names.
-  QFrame* Panel1 = nullptr;             // the files
-  QToolButton* SpeedButton1 = nullptr;  // open: choose the image
-  QLabel* Label1 = nullptr;             // the image's name
-  QToolButton* SpeedButton2 = nullptr;  // save: choose another grid name
-  QLabel* Label2 = nullptr;             // the grid's name
-  QLabel* GridFormatLabel = nullptr;    // the grid's format unless ASCII, its coordinate system
-  QFrame* Panel2 = nullptr;             // size and contraction
-  QLabel* Label3 = nullptr;             // "Colums", caption of Label8
-  QLabel* Label4 = nullptr;             // "Rows", caption of Label9
-  QLabel* Label7 = nullptr;             // "Contract", caption of SpinEdit1
-  QLabel* Label8 = nullptr;             // number of columns, divided by the factor
-  QLabel* Label9 = nullptr;             // number of rows, divided by the factor
-  TSpinEdit* SpinEdit1 = nullptr;       // contraction factor, 1 to 100
-  QFrame* Panel3 = nullptr;             // value range
-  QLabel* Label5 = nullptr;             // "Min. value", caption of RealEdit1
-  QLabel* Label6 = nullptr;             // "Max. value", caption of RealEdit2
-  TRealEdit* RealEdit1 = nullptr;       // lowest value of the grid header
-  TRealEdit* RealEdit2 = nullptr;       // highest value of the grid header
-  QFrame* Panel4 = nullptr;             // actions
-  QToolButton* SpeedButton3 = nullptr;  // "?": help
-  QPushButton* BitBtn1 = nullptr;       // Convert, the default button
-  QPushButton* BitBtn2 = nullptr;       // Close
+  QFrame* Panel1 = nullptr;              // the files
+  QToolButton* SpeedButton1 = nullptr;   // open: choose the image
+  QLabel* Label1 = nullptr;              // the image's name
+  QToolButton* SpeedButton2 = nullptr;   // save: choose another grid name
+  QLabel* Label2 = nullptr;              // the grid's name
+  QLabel* GridFormatLabel = nullptr;     // the grid's format unless ASCII, its coordinate system
+  QFrame* Panel2 = nullptr;              // size and contraction
+  QLabel* Label3 = nullptr;              // "Colums", caption of Label8
+  QLabel* Label4 = nullptr;              // "Rows", caption of Label9
+  QLabel* Label7 = nullptr;              // "Contract", caption of SpinEdit1
+  QLabel* Label8 = nullptr;              // number of columns, divided by the factor
+  QLabel* Label9 = nullptr;              // number of rows, divided by the factor
+  TSpinEdit* SpinEdit1 = nullptr;        // contraction factor, 1 to 100
+  QFrame* Panel3 = nullptr;              // value range
+  QLabel* Label5 = nullptr;              // "Min. value", caption of RealEdit1
+  QLabel* Label6 = nullptr;              // "Max. value", caption of RealEdit2
+  TRealEdit* RealEdit1 = nullptr;        // lowest value of the grid header
+  TRealEdit* RealEdit2 = nullptr;        // highest value of the grid header
+  QFrame* Panel4 = nullptr;              // actions
+  QToolButton* SpeedButton3 = nullptr;   // "?": help
+  QPushButton* BitBtn1 = nullptr;        // Convert, the default button
+  QPushButton* BitBtn2 = nullptr;        // Close
+  TChoicesPanel* Panel5 = nullptr;       // grid format, blank cells, cell centres
+  QLabel* DoneLabel = nullptr;           // what the last conversion wrote
+  QComboBox* PreviewImageBox = nullptr;  // which image of a set the preview shows
+  TPreviewView* PreviewView = nullptr;   // the picture of the chosen image
 
   TConversionJob ConversionJob;
   TFileDialog OpenDialog1;  // for SpeedButton1
@@ -120,6 +147,9 @@ class TForm1 : public QWidget {
   // setFolder_, or beside each image while it is empty.
   QStringList imageSet_;
   QString setFolder_;
+  TPreviewRunner* preview_ = nullptr;
+  // The cells last sampled, coloured again when Min. or Max. change.
+  std::shared_ptr<const TImagePreview> previewCells_;
 };
 
 }  // namespace corvamap

@@ -1,6 +1,7 @@
 // The window's controls: what they are and show. Their places come from one
 // table, main_form_places.h.
 #include <QApplication>
+#include <QComboBox>
 #include <QFont>
 #include <QFrame>
 #include <QKeySequence>
@@ -11,11 +12,15 @@
 #include <QToolButton>
 
 #include "controls/real_edit.h"
+#include "shell/dialogs/remembered_choices.h"
+#include "shell/preview/preview_view.h"
+#include "shell/screen/screen_fit.h"
 #include "shell/widgets/auto_size_label.h"
 #include "shell/widgets/bit_btn.h"
 #include "shell/widgets/pictures.h"
 #include "shell/widgets/speed_button.h"
 #include "shell/widgets/spin_edit.h"
+#include "shell/window/choices_panel.h"
 #include "shell/window/main_form.h"
 #include "shell/window/main_form_places.h"
 
@@ -89,11 +94,40 @@ void TForm1::CreateControls() {
   setPalette(colours);
   move(kWindowPosition);
   resize(kWindowOuterSize);
+  // A screen too small for the panels (a large scale factor) bends the minimum.
+  const QSize room = RoomOnScreen(this);
+  setMinimumSize(room.isEmpty() ? kWindowMinimumSize : kWindowMinimumSize.boundedTo(room));
   CreateFilePanel();
   CreateSizePanel();
   CreateRangePanel();
   CreateCommandPanel();
+  Panel5 = new TChoicesPanel(this);
+  Panel5->SetChoices(RememberedChoices());
+  DoneLabel = NewLabel(this, "DoneLabel", QString());
+  CreatePreview();
   PlaceControls();
+  PlacePreview();
+}
+
+void TForm1::CreatePreview() {
+  PreviewImageBox = new QComboBox(this);
+  PreviewImageBox->setObjectName(QStringLiteral("PreviewImageBox"));
+  PreviewImageBox->setToolTip(tr("The image of the set the preview shows"));
+  PreviewImageBox->hide();
+  PreviewView = new TPreviewView(this);
+}
+
+// The preview takes the room right of the panels; for a set, under the
+// list that picks its image.
+void TForm1::PlacePreview() {
+  QRect room(kPreviewLeft, kPreviewMargin, width() - kPreviewLeft - kPreviewMargin,
+             height() - 2 * kPreviewMargin);
+  if (PreviewImageBox->isVisibleTo(this)) {
+    const int boxHeight = PreviewImageBox->sizeHint().height();
+    PreviewImageBox->setGeometry(room.left(), room.top(), room.width(), boxHeight);
+    room.setTop(room.top() + boxHeight + kPreviewMargin);
+  }
+  PreviewView->setGeometry(room);
 }
 
 // Controls sized to their text keep that size.

@@ -10,9 +10,15 @@ namespace corvamap {
 
 // Where the window and its controls sit at 96 dpi, in logical pixels that Qt
 // scales on high-density screens. The window is built from this table; no
-// layouts, so controls keep their places when the window is resized.
+// layouts, so controls keep their places when the window is resized and the
+// room it gains goes to the preview, right of the panels.
 inline constexpr QPoint kWindowPosition(192, 107);
-inline constexpr QSize kWindowOuterSize(341, 249);  // frame included
+inline constexpr QSize kWindowOuterSize(600, 357);  // frame included
+// The panels whole, the done line and a small preview.
+inline constexpr QSize kWindowMinimumSize(440, 328);
+// The preview's place: right of the panels, to the window's edges less this margin.
+inline constexpr int kPreviewLeft = 332;
+inline constexpr int kPreviewMargin = 8;
 
 struct TControlPlace {
   std::string_view name;
@@ -45,6 +51,14 @@ inline constexpr std::array kControlPlaces{
     TControlPlace{"BitBtn1", "Panel4", QRect(8, 8, 75, 25)},
     TControlPlace{"BitBtn2", "Panel4", QRect(8, 40, 75, 25)},
     TControlPlace{"SpeedButton3", "Panel4", QRect(104, 40, 23, 22)},
+    TControlPlace{"Panel5", "Form1", QRect(16, 216, 300, 81)},
+    TControlPlace{"FormatLabel", "Panel5", QRect(8, 11, 0, 0)},
+    TControlPlace{"FormatBox", "Panel5", QRect(64, 6, 140, 22)},
+    TControlPlace{"BlankLabel", "Panel5", QRect(8, 35, 0, 0)},
+    TControlPlace{"BlankBox", "Panel5", QRect(64, 30, 140, 22)},
+    TControlPlace{"BlankEdit", "Panel5", QRect(212, 31, 76, 21)},
+    TControlPlace{"CellCentersBox", "Panel5", QRect(8, 55, 284, 20)},
+    TControlPlace{"DoneLabel", "Form1", QRect(16, 305, 0, 0)},
 };
 
 }  // namespace corvamap

@@ -1,6 +1,7 @@
 #include "shell_fixture.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,6 +74,7 @@ QString ControlText(const QWidget* control) {
   if (auto* button = qobject_cast<const QAbstractButton*>(control)) return button->text();
   if (auto* edit = qobject_cast<const QLineEdit*>(control)) return edit->text();
   if (auto* spin = qobject_cast<const QSpinBox*>(control)) return spin->text();
+  if (auto* box = qobject_cast<const QComboBox*>(control)) return box->currentText();
   return {};
 }
 

@@ -12,6 +12,7 @@
 
 #include "engine/base/conversion_job.h"
 #include "engine/numbers/locale_float.h"
+#include "shell/dialogs/remembered_choices.h"
 #include "shell/window/main_form.h"
 #include "shell_fixture.h"
 #include "test_support.h"
@@ -94,6 +95,8 @@ class TestConvert : public QObject {
   Q_OBJECT
 
  private slots:
+  // The choices a test makes are remembered: each starts from the defaults.
+  void init() { corvamap::RememberChoices({}); }
   // As the program's main does: the window resolves systems in-process.
 
   void convert_data() {

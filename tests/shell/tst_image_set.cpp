@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "held_conversion.h"
+#include "shell/dialogs/remembered_choices.h"
 #include "shell/window/main_form.h"
 #include "shell/worker/progress_dialog.h"
 #include "shell_fixture.h"
@@ -84,6 +85,8 @@ class TestImageSet : public QObject {
   Q_OBJECT
 
  private slots:
+  // The choices a test makes are remembered: each starts from the defaults.
+  void init() { corvamap::RememberChoices({}); }
   void eachImageIsConvertedOnItsOwn_data() {
     QTest::addColumn<TChosenBy>("chosenBy");
     QTest::newRow("open dialog") << TChosenBy::OpenDialog;
@@ -167,7 +170,7 @@ class TestImageSet : public QObject {
     dialogs.Choose(grids.FilePath("any.grd"), "Surfer 6 binary grid (*.grd)");
     Click(form, "SpeedButton2");
     QCOMPARE(dialogs.Requests().back().FileName, folder.FilePath("a.grd"));
-    QVERIFY(ControlText(form, "GridFormatLabel").startsWith("Surfer 6 bi"));
+    QCOMPARE(ControlText(form, "FormatBox"), QStringLiteral("Surfer 6 binary"));
     QCOMPARE(form.findChild<QWidget*>(QStringLiteral("GridFormatLabel"))->toolTip(),
              QFileInfo(grids.FilePath("any.grd")).absolutePath());
     Click(form, "BitBtn1");

@@ -43,7 +43,6 @@ class TestScreenFit : public QObject {
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QVERIFY(AvailableArea().contains(form.frameGeometry()));
-    QCOMPARE(form.frameGeometry().size(), corvamap::kWindowOuterSize);  // moved, not shrunk
   }
 
   void fileDialogsStayOnTheScreen_data() {

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "engine/base/conversion_job.h"
+#include "shell/dialogs/remembered_choices.h"
 #include "shell/window/main_form.h"
 #include "shell/worker/path_text.h"
 #include "shell_fixture.h"
@@ -57,6 +58,8 @@ class TestWindowHandlers : public QObject {
   Q_OBJECT
 
  private slots:
+  // The choices a test makes are remembered: each starts from the defaults.
+  void init() { corvamap::RememberChoices({}); }
   void chooseInput_data() {
     QTest::addColumn<QString>("extension");
     QTest::newRow("image file") << ".img";
@@ -284,14 +287,14 @@ class TestWindowHandlers : public QObject {
     QVERIFY(!QFile::exists(folder.FilePath("dem.grd")));
   }
 
-  // The filter decides the format of the conversions that follow, until
-  // another is chosen or a new input resets it to the ASCII grid; the window
-  // shows any other format beside the grid's name.
+  // The filter decides the format of the conversions that follow, shown in
+  // the format control, until another is chosen there or in the dialog; a
+  // new input keeps it.
   void saveFilterChoosesTheFormat_data() {
     QTest::addColumn<int>("filter");
     QTest::addColumn<int>("format");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("ascii") << 0 << int(corvamap::gfAscii) << "";
+    QTest::newRow("ascii") << 0 << int(corvamap::gfAscii) << "Surfer ASCII";
     QTest::newRow("surfer 6") << 1 << int(corvamap::gfSurfer6) << "Surfer 6 binary";
     QTest::newRow("surfer 7") << 2 << int(corvamap::gfSurfer7) << "Surfer 7 binary";
   }
@@ -304,18 +307,18 @@ class TestWindowHandlers : public QObject {
     TQtBoxRecorder boxes;
     TDialogScript dialogs;
     TForm1 form;
-    QCOMPARE(ControlText(form, "GridFormatLabel"), QString());
+    QCOMPARE(ControlText(form, "FormatBox"), QStringLiteral("Surfer ASCII"));
     dialogs.Choose("/maps/out.grd", kOutputFilters[(filter + 1) % 3]);
     dialogs.Choose("/maps/out.grd", kOutputFilters[filter]);
     dialogs.Cancel();
     for (int i = 0; i < 3; ++i) Click(form, "SpeedButton2");
     QCOMPARE(int(form.Job().GridFormat), format);
-    QCOMPARE(ControlText(form, "GridFormatLabel"), shown);
+    QCOMPARE(ControlText(form, "FormatBox"), shown);
     QCOMPARE(ControlText(form, "Label2"), QStringLiteral("out.grd"));
     dialogs.Choose(folder.AddByteImage("dem", 3, 2));
     Click(form, "SpeedButton1");
-    QCOMPARE(form.Job().GridFormat, corvamap::gfAscii);
-    QCOMPARE(ControlText(form, "GridFormatLabel"), QString());
+    QCOMPARE(int(form.Job().GridFormat), format);
+    QCOMPARE(ControlText(form, "FormatBox"), shown);
     QCOMPARE(dialogs.Requests()[2].SelectedFilter, kOutputFilters[filter]);
   }
 
@@ -329,11 +332,11 @@ class TestWindowHandlers : public QObject {
     QTest::newRow("no new input") << ""
                                   << "out/big.grd" << 1;
     QTest::newRow("a new input") << "asc.doc"
-                                 << "asc.grd" << 0;
+                                 << "asc.grd" << 1;
     QTest::newRow("the same input again") << "big.img"
-                                          << "big.grd" << 0;
+                                          << "big.grd" << 1;
     QTest::newRow("an input whose header fails") << "missing.doc"
-                                                 << "missing.grd" << 0;
+                                                 << "missing.grd" << 1;
   }
 
   void saveDialogProposesTheShownOutput() {

@@ -291,6 +291,10 @@ class TestWindowLayout : public QObject {
     QTest::newRow("SpeedButton3") << "?";
     QTest::newRow("BitBtn1") << "Convert";
     QTest::newRow("BitBtn2") << "&Close";
+    QTest::newRow("FormatBox") << "Surfer ASCII";
+    QTest::newRow("BlankBox") << "as the header says";
+    QTest::newRow("CellCentersBox") << "Limits at the &cell centres";
+    QTest::newRow("DoneLabel") << "";
   }
 
   void texts() {
@@ -353,8 +357,11 @@ class TestWindowLayout : public QObject {
   // Tab from each control that takes the focus; the first has it at start.
   void keyboardOrder_data() {
     QTest::addColumn<QString>("next");
-    const char* order[] = {"SpeedButton1", "SpeedButton2", "SpinEdit1", "RealEdit1",
-                           "RealEdit2",    "BitBtn1",      "BitBtn2",   "SpeedButton3"};
+    // The grid choices after the old program's controls; the blank value
+    // only when "cells equal to" is chosen.
+    const char* order[] = {"SpeedButton1", "SpeedButton2", "SpinEdit1",     "RealEdit1",
+                           "RealEdit2",    "BitBtn1",      "BitBtn2",       "SpeedButton3",
+                           "FormatBox",    "BlankBox",     "CellCentersBox"};
     const int count = static_cast<int>(std::size(order));
     for (int i = 0; i < count; ++i) QTest::newRow(order[i]) << order[(i + 1) % count];
   }
