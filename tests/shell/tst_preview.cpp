@@ -113,6 +113,24 @@ class TestPreview : public QObject {
     QCOMPARE(window.Picture().size(), QSize(4, 2));
   }
 
+  // Resized by the user, the window gives its new room to the preview; the
+  // panels stay where they are.
+  void theRoomOfALargerWindowGoesToThePreview() {
+    TPreviewWindow window;
+    window.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window.form));
+    window.Open(WriteRamp(window.folder));
+    QTRY_VERIFY(!window.Picture().isNull());
+    const auto* panel = window.form.findChild<QWidget*>(QStringLiteral("Panel5"));
+    const QRect panelBefore = panel->geometry();
+    const QRect before = window.View().geometry();
+    window.form.resize(window.form.size() + QSize(200, 150));
+    QTRY_COMPARE(window.View().size(), before.size() + QSize(200, 150));
+    QCOMPARE(window.View().pos(), before.topLeft());
+    QCOMPARE(panel->geometry(), panelBefore);
+    QVERIFY(window.View().PictureRect().width() > before.width());
+  }
+
   void aHeaderThatCannotBeReadShowsWhyInsteadOfAPicture() {
     TPreviewWindow window;
     window.Open(window.folder.FilePath("missing.rst"));
