@@ -131,6 +131,22 @@ class TestPreview : public QObject {
     QVERIFY(window.View().PictureRect().width() > before.width());
   }
 
+  // A set shows its first image, or the one picked from its list.
+  void aSetShowsTheImagePicked() {
+    TPreviewWindow window;
+    TImageFolder wide;
+    const QStringList images{WriteRamp(window.folder), WriteRamp(wide, 8, 2)};
+    window.dialogs.ChooseSeveral(images);
+    Click(window.form, "SpeedButton1");
+    auto* list = window.form.findChild<QComboBox*>(QStringLiteral("PreviewImageBox"));
+    QVERIFY(list->isVisibleTo(&window.form));
+    QCOMPARE(list->count(), 2);
+    QTRY_COMPARE(window.Picture().size(), QSize(4, 2));
+    list->setCurrentIndex(1);
+    emit list->activated(1);
+    QTRY_COMPARE(window.Picture().size(), QSize(8, 2));
+  }
+
   void aHeaderThatCannotBeReadShowsWhyInsteadOfAPicture() {
     TPreviewWindow window;
     window.Open(window.folder.FilePath("missing.rst"));
