@@ -209,7 +209,7 @@ void TForm1::SpeedButton2Click() {
   if (imageSet_.isEmpty()) {
     TConversionJob chosen = ConversionJob;
     chosen.OutputPath = ToEnginePath(SaveDialog1.FileName());
-    CheckOutputIsNotInput(chosen);  // the box; the grid's name and format stay
+    CheckGridNameIsNotInput(chosen);  // the box; the grid's name and format stay
   } else {
     // Of the name chosen for a set, its folder: each grid keeps its own name.
     setFolder_ = QFileInfo(SaveDialog1.FileName()).absolutePath();

@@ -273,9 +273,9 @@ class TestWindowHandlers : public QObject {
     TForm1 form;
     Click(form, "SpeedButton1");
     Click(form, "SpeedButton2");
-    QCOMPARE(boxes.Texts(), QStringList({"Nothing converted: the grid " + folder.FilePath(output) +
-                                         " would overwrite the " + kind + " file " +
-                                         folder.FilePath(file) + "."}));
+    QCOMPARE(boxes.Texts(),
+             QStringList({"The grid name " + output + " cannot be used: it would overwrite the " +
+                          kind + " file " + folder.FilePath(file) + "."}));
     QCOMPARE(boxes.Boxes()[0].Icon, corvamap::TBoxIcon::Stop);
     QCOMPARE(JobOutput(form), folder.FilePath("dem.grd"));
     QCOMPARE(ControlText(form, "Label2"), QStringLiteral("dem.grd"));
