@@ -219,6 +219,40 @@ class TestImageSet : public QObject {
              QStringList({"a.doc", "a.grd", "a.img", "b.doc", "b.img", "c.doc", "c.img"}));
     QCOMPARE(boxes.Texts(), QStringList());
   }
+
+  // An image that fails reports no progress of its own; the bar still
+  // stands at the counter's share when the next one starts.
+  void theBarFollowsTheCounterPastAFailedImage_data() {
+    QTest::addColumn<QString>("emptied");  // of the second image: its cells or its header
+    QTest::newRow("cells missing") << "b.img";
+    QTest::newRow("header empty") << "b.doc";
+  }
+
+  void theBarFollowsTheCounterPastAFailedImage() {
+    QFETCH(QString, emptied);
+    TImageFolder folder;
+    const QStringList images{folder.AddByteImage("a", 3, 2), folder.AddByteImage("b", 3, 2),
+                             folder.AddByteImage("c", 3, 2), folder.AddByteImage("d", 3, 2)};
+    QVERIFY(QFile(folder.FilePath(emptied)).resize(0));
+    TQtBoxRecorder boxes;
+    TDialogScript dialogs;
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    Choose(form, dialogs, TChosenBy::OpenDialog, images);
+    const THeldConversion held(0.49);  // as the third image starts
+    QString name;
+    int bar = -1;
+    WhenProgressDialogShows([&](TProgressDialog* dialog) {
+      name = dialog->findChild<QLabel*>(QStringLiteral("ImageName"))->text();
+      bar = dialog->findChild<QProgressBar*>(QStringLiteral("ProgressBar"))->value();
+      dialog->reject();
+    });
+    Click(form, "BitBtn1");
+    QCOMPARE(name, QStringLiteral("3 of 4: c.img"));
+    QCOMPARE(bar, 500);
+    QCOMPARE(boxes.Texts(), QStringList());
+  }
 };
 
 QTEST_MAIN(TestImageSet)
