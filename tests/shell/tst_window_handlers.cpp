@@ -503,6 +503,46 @@ class TestWindowHandlers : public QObject {
     QVERIFY(shown->parentWidget()->contentsRect().contains(shown->geometry()));
   }
 
+  // A number wider than its box shows whole in the tooltip, as the value
+  // Convert uses.
+  void rangeEditsShowTheWholeValueInTheTooltip_data() {
+    QTest::addColumn<QString>("low");
+    QTest::addColumn<QString>("high");
+    QTest::addColumn<QString>("lowTip");
+    QTest::addColumn<QString>("highTip");
+    QTest::newRow("short") << "-15"
+                           << "300"
+                           << "-15"
+                           << "300";
+    QTest::newRow("long") << "84.857079"
+                          << "250.1404114"
+                          << "84.857079"
+                          << "250.1404114";
+    QTest::newRow("trailing zeros") << "0.500"
+                                    << "1E+20"
+                                    << "0.5"
+                                    << "1E+20";
+  }
+
+  void rangeEditsShowTheWholeValueInTheTooltip() {
+    QFETCH(QString, low);
+    QFETCH(QString, high);
+    QFETCH(QString, lowTip);
+    QFETCH(QString, highTip);
+    TImageFolder folder;
+    TQtBoxRecorder boxes;
+    TDialogScript dialogs;
+    dialogs.Choose(folder.AddByteImage("dem", 3, 2, low, high));
+    TForm1 form;
+    Click(form, "SpeedButton1");
+    for (const auto& [name, tip] : {std::pair{"RealEdit1", lowTip}, {"RealEdit2", highTip}}) {
+      const QWidget* edit = form.findChild<QWidget*>(QLatin1String(name));
+      QCOMPARE(edit->toolTip(), tip);
+      QCOMPARE(ControlText(edit).toDouble(), tip.toDouble());  // the value Convert takes
+    }
+    QCOMPARE(boxes.Texts(), QStringList());
+  }
+
   void closeEndsTheProgram() {
     TForm1 form;
     form.show();
