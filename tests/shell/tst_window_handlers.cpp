@@ -1,4 +1,5 @@
 // Choosing the input and the output, and the contraction factor.
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +12,7 @@
 #include <utility>
 
 #include "engine/base/conversion_job.h"
+#include "shell/widgets/middle_elision.h"
 #include "shell/window/main_form.h"
 #include "shell/worker/path_text.h"
 #include "shell_fixture.h"
@@ -501,6 +503,47 @@ class TestWindowHandlers : public QObject {
       QCOMPARE(shown->text(), whole);
     }
     QVERIFY(shown->parentWidget()->contentsRect().contains(shown->geometry()));
+  }
+
+  // The whole of a name kept when it fits, else as many characters at
+  // each end as fit, at least 12 when there is room for them. The room is
+  // the width of the text expected.
+  void fileNamesKeepBothEnds_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("other");  // differs from `name` near its end; empty: none
+    const QString longName = "elevation_survey_of_the_northern_catchment_tile_0042.grd";
+    const QString accents = QString("e\u0301").repeated(30) + ".grd";  // each accent typed apart
+    QTest::newRow("short name") << "dem.grd"
+                                << "dem.grd"
+                                << "";
+    QTest::newRow("room for 12 each side") << longName << "elevation_su…ile_0042.grd"
+                                           << "";
+    QTest::newRow("room for 20 each side")
+        << longName << "elevation_survey_of_…chment_tile_0042.grd"
+        << "";
+    QTest::newRow("room for 5 each side") << longName << "eleva…2.grd"
+                                          << "";
+    QTest::newRow("wide start") << "WWWWWWWWWWWWWWWWWWWW_iiiiiiiiiiiiiiiiiiii.grd"
+                                << "WWWWWWWWWWWW…iiiiiiii.grd"
+                                << "";
+    QTest::newRow("accents typed apart")
+        << accents
+        << QString("e\u0301").repeated(12) + "…" + QString("e\u0301").repeated(8) + ".grd"
+        << "";
+    QTest::newRow("names differing near the end") << "elevation_survey_tile_0042.grd"
+                                                  << "elevation_su…ile_0042.grd"
+                                                  << "elevation_survey_tile_0043.grd";
+  }
+
+  void fileNamesKeepBothEnds() {
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    QFETCH(QString, other);
+    const QFontMetrics metrics(QApplication::font());
+    const int room = metrics.horizontalAdvance(shown);
+    QCOMPARE(corvamap::ElidedInTheMiddle(name, metrics, room), shown);
+    if (!other.isEmpty()) QVERIFY(corvamap::ElidedInTheMiddle(other, metrics, room) != shown);
   }
 
   // A number wider than its box shows whole in the tooltip, as the value
