@@ -24,7 +24,11 @@ QString LastFolder() {
 }
 
 void RememberFolderOf(const QString& file) {
-  Settings().setValue(QLatin1String(kLastFolderKey), QFileInfo(file).absolutePath());
+  RememberFolder(QFileInfo(file).absolutePath());
+}
+
+void RememberFolder(const QString& folder) {
+  Settings().setValue(QLatin1String(kLastFolderKey), folder);
 }
 
 }  // namespace corvamap

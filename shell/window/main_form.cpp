@@ -200,21 +200,26 @@ void TForm1::ShowSizes(int factor) {
 }
 
 void TForm1::SpeedButton2Click() {
+  if (!imageSet_.isEmpty()) {
+    // A set's grids keep their own names: only their folder is chosen.
+    const QString folder = ChooseFolder(
+        tr("Folder for the grids"),
+        setFolder_.isEmpty() ? QFileInfo(imageSet_.constFirst()).absolutePath() : setFolder_);
+    if (folder.isEmpty()) return;
+    setFolder_ = folder;
+    ShowOutput();
+    return;
+  }
   // The dialog proposes the grid the window shows, which a new input replaced.
   if (!ConversionJob.OutputPath.empty()) {
     SaveDialog1.Preselect(FromEnginePath(ConversionJob.OutputPath),
                           FilterIndexOf(ConversionJob.GridFormat));
   }
   if (!SaveDialog1.Execute()) return;
-  if (imageSet_.isEmpty()) {
-    TConversionJob chosen = ConversionJob;
-    chosen.OutputPath = ToEnginePath(SaveDialog1.FileName());
-    CheckGridNameIsNotInput(chosen);  // the box; the grid's name and format stay
-  } else {
-    // Of the name chosen for a set, its folder: each grid keeps its own name.
-    setFolder_ = QFileInfo(SaveDialog1.FileName()).absolutePath();
-  }
-  ConversionJob.OutputPath = ToEnginePath(SaveDialog1.FileName());
+  TConversionJob chosen = ConversionJob;
+  chosen.OutputPath = ToEnginePath(SaveDialog1.FileName());
+  CheckGridNameIsNotInput(chosen);  // the box; the grid's name and format stay
+  ConversionJob.OutputPath = chosen.OutputPath;
   const qsizetype filter = SaveDialog1.FilterIndex();
   if (filter >= 0) {
     ConversionJob.GridFormat = kGridFormatNames[static_cast<std::size_t>(filter)].format;

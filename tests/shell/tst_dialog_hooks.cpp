@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 
 #include "shell/dialogs/dialog_message_box.h"
 #include "shell/dialogs/file_dialog.h"
+#include "shell/dialogs/last_folder.h"
 #include "shell/window/main_form.h"
 #include "shell_fixture.h"
 
@@ -197,6 +199,27 @@ class TestDialogHooks : public QObject {
     ExecuteAnswering(dialog, QStringLiteral("\"%1\" \"%2\"").arg(first, second), {});
     QCOMPARE(dialog.FileNames(), QStringList({first, second}));
     QCOMPARE(dialog.FileName(), first);
+  }
+
+  // A set's folder: the chooser opens in the folder proposed, and choosing
+  // at once answers that folder, kept as the last one.
+  void folderDialog() {
+    corvamap::testing::TImageFolder folder;
+    const QString proposed = QFileInfo(folder.AddByteImage("a", 1, 1)).absolutePath();
+    QFileDialog::FileMode mode = QFileDialog::AnyFile;
+    QString opened;
+    QString title;
+    WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+      mode = dialog->fileMode();
+      opened = dialog->directory().absolutePath();
+      title = dialog->windowTitle();
+      static_cast<QDialog*>(dialog)->accept();  // as the dialog's own button does
+    });
+    QCOMPARE(corvamap::ChooseFolder(QStringLiteral("Folder for the grids"), proposed), proposed);
+    QCOMPARE(mode, QFileDialog::Directory);
+    QCOMPARE(opened, proposed);
+    QCOMPARE(title, QStringLiteral("Folder for the grids"));
+    QCOMPARE(corvamap::LastFolder(), proposed);
   }
 
   void saveDialog() {

@@ -154,29 +154,27 @@ class TestImageSet : public QObject {
              qPrintable(boxes.Texts().constFirst()));
   }
 
-  // The save dialog chooses the set's folder and format; each grid keeps
-  // its own name.
-  void theSaveDialogChoosesFolderAndFormat() {
+  // For a set only the folder counts: a folder chooser opens in the
+  // images' folder, then in the one chosen; each grid keeps its own name.
+  void theFolderChooserChoosesTheFolder() {
     TImageFolder folder;
     TImageFolder grids;
     const QStringList images{folder.AddByteImage("a", 3, 2), folder.AddByteImage("b", 2, 2)};
+    const QString gridFolder = QFileInfo(grids.FilePath("a.grd")).absolutePath();
     TQtBoxRecorder boxes;
     TDialogScript dialogs;
     TForm1 form;
     Choose(form, dialogs, TChosenBy::OpenDialog, images);
-    dialogs.Choose(grids.FilePath("any.grd"), "Surfer 6 binary grid (*.grd)");
+    dialogs.Choose(gridFolder);
     Click(form, "SpeedButton2");
-    QCOMPARE(dialogs.Requests().back().FileName, folder.FilePath("a.grd"));
-    QVERIFY(ControlText(form, "GridFormatLabel").startsWith("Surfer 6 bi"));
-    QCOMPARE(form.findChild<QWidget*>(QStringLiteral("GridFormatLabel"))->toolTip(),
-             QFileInfo(grids.FilePath("any.grd")).absolutePath());
+    QCOMPARE(dialogs.Requests().back().Kind, corvamap::TFileDialogKind::Folder);
+    QCOMPARE(dialogs.Requests().back().FileName, QFileInfo(images[0]).absolutePath());
+    QCOMPARE(form.findChild<QWidget*>(QStringLiteral("GridFormatLabel"))->toolTip(), gridFolder);
+    Click(form, "SpeedButton2");  // cancelled
+    QCOMPARE(dialogs.Requests().back().FileName, gridFolder);
     Click(form, "BitBtn1");
-    QCOMPARE(QDir(grids.FilePath(".")).entryList(QDir::Files), QStringList({"a.grd", "b.grd"}));
-    for (const char* grid : {"a.grd", "b.grd"}) {
-      QFile file(grids.FilePath(grid));
-      QVERIFY(file.open(QIODevice::ReadOnly));
-      QCOMPARE(file.read(4), QByteArray("DSBB"));
-    }
+    QCOMPARE(QDir(gridFolder).entryList(QDir::Files), QStringList({"a.grd", "b.grd"}));
+    QCOMPARE(ReadLines(grids.FilePath("b.grd")).value(0), QStringLiteral("DSAA"));
     QCOMPARE(FilesIn(folder), QStringList({"a.doc", "a.img", "b.doc", "b.img"}));
     QCOMPARE(boxes.Texts(), QStringList());
   }
