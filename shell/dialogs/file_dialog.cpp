@@ -62,6 +62,10 @@ void Preselect(QFileDialog& dialog, const TFileDialogRequest& request) {
 std::optional<TFileDialogAnswer> ExecFileDialog(const TFileDialogRequest& request) {
   TOpenFileDialog dialog(QApplication::activeWindow());
   new TScreenKeeper(&dialog);  // its designed size is larger than a small screen at scale 2
+  // Qt's own dialog everywhere: it matches "*.doc" in any case, as DOS and
+  // Windows machines leave "DEM.DOC", where a desktop's dialog would not;
+  // and a desktop's dialog would be placed and sized by that desktop.
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
   SetKind(dialog, request.Kind);
   if (!request.Title.isEmpty()) dialog.setWindowTitle(request.Title);
   if (!request.NameFilters.isEmpty()) {

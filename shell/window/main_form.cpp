@@ -49,21 +49,12 @@ QString ShownName(TGridFormat format) {
   return QString::fromLatin1(name.name) + (name.binary ? QStringLiteral(" binary") : QString());
 }
 
-// "*.[dD][oO][cC]": extensions in any case, as DOS and Windows machines
-// leave "DEM.DOC".
-QString AnyCasePattern(const char* extension) {
-  QString pattern = QStringLiteral("*");
-  for (const char* c = extension; *c != '\0'; ++c) {
-    const QChar letter = QLatin1Char(*c);
-    pattern += letter.isLetter() ? QStringLiteral("[%1%2]").arg(letter, letter.toUpper()) : letter;
-  }
-  return pattern;
-}
-
+// The file dialog matches the patterns in any case.
 QString ImageFilter() {
   QStringList patterns;
-  for (const char* extension : ImageFileExtensions()) patterns << AnyCasePattern(extension);
-  return QStringLiteral("IDRISI (%1)").arg(patterns.join(QLatin1Char(' ')));
+  for (const char* extension : ImageFileExtensions())
+    patterns << QStringLiteral("*%1").arg(extension);
+  return QStringLiteral("IDRISI images (%1)").arg(patterns.join(QLatin1Char(' ')));
 }
 
 // A set's tooltip names no more images than fit a small screen.

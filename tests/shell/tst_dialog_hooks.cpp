@@ -2,10 +2,12 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -67,6 +69,23 @@ TShownFileDialog ExecuteAnswering(TFileDialog& dialog, const QString& name, cons
   });
   dialog.Execute();
   return shown;
+}
+
+// The names the dialog lists in its folder, sorted, once it has loaded
+// the folder `loaded` there.
+QStringList ListedNames(const QFileDialog& dialog, const QString& loaded) {
+  auto* view = dialog.findChild<QListView*>(QStringLiteral("listView"));
+  const auto names = [view] {
+    QStringList listed;
+    for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row) {
+      const QModelIndex index = view->model()->index(row, 0, view->rootIndex());
+      if (index.flags() & Qt::ItemIsEnabled) listed << index.data().toString();
+    }
+    listed.sort();
+    return listed;
+  };
+  if (!QTest::qWaitFor([&] { return names().contains(loaded); })) return {};
+  return names();
 }
 
 }  // namespace
@@ -170,6 +189,42 @@ class TestDialogHooks : public QObject {
     QTest::mouseClick(spin, Qt::LeftButton, {}, QPoint(spin->width() - 4, 4));
     QCOMPARE(QApplication::focusWidget(), spin);
     QCOMPARE(edit->cursorPosition(), 0);
+  }
+
+  // The open button's filter names the extensions in lower case; the
+  // dialog lists images whose extension is in any case, and no other file.
+  void openDialogListsImagesInAnyCase_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("listed");
+    QTest::newRow("lower case") << "dem.img" << true;
+    QTest::newRow("upper case") << "DEM.DOC" << true;
+    QTest::newRow("capitalised") << "Dem.Rst" << true;
+    QTest::newRow("mixed") << "dem.rDc" << true;
+    QTest::newRow("no image") << "notes.txt" << false;
+  }
+
+  void openDialogListsImagesInAnyCase() {
+    QFETCH(QString, file);
+    QFETCH(bool, listed);
+    corvamap::testing::TImageFolder folder;
+    QVERIFY(QDir(folder.FilePath(".")).mkdir("sub"));  // listed whatever the filter
+    QFile written(folder.FilePath(file));
+    QVERIFY(written.open(QIODevice::WriteOnly));
+    written.close();
+    corvamap::RememberFolderOf(written.fileName());
+    corvamap::TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QStringList filters;
+    QStringList shown;
+    WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+      filters = dialog->nameFilters();
+      shown = ListedNames(*dialog, QStringLiteral("sub"));
+      dialog->reject();
+    });
+    corvamap::testing::Click(form, "SpeedButton1");
+    QCOMPARE(filters, QStringList({"IDRISI images (*.doc *.img *.rdc *.rst)", "All Files (*)"}));
+    QCOMPARE(shown, listed ? QStringList({file, "sub"}) : QStringList({"sub"}));
   }
 
   void openDialog() {

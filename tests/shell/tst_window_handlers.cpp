@@ -28,8 +28,7 @@ using corvamap::testing::TQtBoxRecorder;
 
 namespace {
 
-const QStringList kInputFilters{
-    "IDRISI (*.[dD][oO][cC] *.[iI][mM][gG] *.[rR][dD][cC] *.[rR][sS][tT])", "All Files (*)"};
+const QStringList kInputFilters{"IDRISI images (*.doc *.img *.rdc *.rst)", "All Files (*)"};
 const QStringList kOutputFilters{"Surfer ASCII grid (*.grd)", "Surfer 6 binary grid (*.grd)",
                                  "Surfer 7 binary grid (*.grd)"};
 
