@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QShowEvent>
 #include <utility>
 
 #include "engine/base/replaceable_hook.h"
 #include "shell/dialogs/focus_keeper.h"
 #include "shell/dialogs/last_folder.h"
+#include "shell/screen/screen_fit.h"
 #include "shell/screen/screen_keeper.h"
 
 namespace corvamap {
@@ -29,6 +31,14 @@ class TOpenFileDialog : public QFileDialog {
       return;
     }
     QFileDialog::accept();
+  }
+
+ protected:
+  // Over the window it was opened from, rather than where the screen
+  // keeper first put it.
+  void showEvent(QShowEvent* event) override {
+    QFileDialog::showEvent(event);
+    if (!event->spontaneous()) CentreOnWindow(this, parentWidget());
   }
 };
 

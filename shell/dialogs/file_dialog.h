@@ -30,8 +30,8 @@ struct TFileDialogAnswer {
 using FileDialogHook = std::function<std::optional<TFileDialogAnswer>(const TFileDialogRequest&)>;
 
 // Installs a hook and returns the one it replaces. An empty hook restores
-// the default: Qt's own modal file dialog over the active window, whose
-// name filters match in any case.
+// the default: Qt's own modal file dialog, centred on the active window,
+// whose name filters match in any case.
 FileDialogHook SetFileDialogHook(FileDialogHook hook);
 
 // A file dialog that reopens on the name and filter last chosen in it; the

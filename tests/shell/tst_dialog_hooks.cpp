@@ -90,6 +90,8 @@ QStringList ListedNames(const QFileDialog& dialog, const QString& loaded) {
 
 }  // namespace
 
+Q_DECLARE_METATYPE(TFileDialogKind)
+
 class TestDialogHooks : public QObject {
   Q_OBJECT
 
@@ -225,6 +227,36 @@ class TestDialogHooks : public QObject {
     corvamap::testing::Click(form, "SpeedButton1");
     QCOMPARE(filters, QStringList({"IDRISI images (*.doc *.img *.rdc *.rst)", "All Files (*)"}));
     QCOMPARE(shown, listed ? QStringList({file, "sub"}) : QStringList({"sub"}));
+  }
+
+  // Each file dialog opens over the middle of the window it was opened
+  // from, which stands away from the screen's middle.
+  void fileDialogsOpenOverTheWindow_data() {
+    QTest::addColumn<TFileDialogKind>("kind");
+    QTest::newRow("open") << TFileDialogKind::Open;
+    QTest::newRow("save") << TFileDialogKind::Save;
+    QTest::newRow("folder") << TFileDialogKind::Folder;
+  }
+
+  void fileDialogsOpenOverTheWindow() {
+    QFETCH(TFileDialogKind, kind);
+    QWidget window;
+    window.setGeometry(380, 260, 160, 120);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QRect shown;
+    WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+      shown = dialog->frameGeometry();
+      dialog->reject();
+    });
+    TFileDialog dialog(kind, {}, {});
+    dialog.Execute();
+    const QPoint offset = shown.center() - window.frameGeometry().center();
+    QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QStringLiteral("dialog at %1,%2 %3x%4")
+                                                           .arg(shown.x())
+                                                           .arg(shown.y())
+                                                           .arg(shown.width())
+                                                           .arg(shown.height())));
   }
 
   void openDialog() {
