@@ -4,6 +4,7 @@
 #include <QKeySequence>
 
 #include "controls/float_format.h"
+#include "controls/shortest_float.h"
 #include "engine/base/errors.h"
 #include "engine/numbers/locale_float.h"
 
@@ -34,6 +35,12 @@ bool ParsesAsFloat(const QString& text) {
 }  // namespace
 
 TRealEdit::TRealEdit(QWidget* parent) : TCommonEdit(parent) {
+  // A box narrower than its number shows the whole value in the tooltip.
+  connect(this, &QLineEdit::textChanged, this, [this](const QString& shown) {
+    setToolTip(shown.isEmpty()
+                   ? QString()
+                   : QString::fromStdString(ShortestFloatText(Value(), DecimalSeparator())));
+  });
   SetUpperCase(true);
   SetFormatString(QStringLiteral("%g"));  // and shows the empty text's value, "0"
 }

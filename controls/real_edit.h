@@ -8,7 +8,8 @@ namespace corvamap {
 // keystrokes that leave a number or the beginning of one, shows its value
 // through FormatString and, when Validate is on, clamps the value to
 // MinValue..MaxValue, showing it in ColorWarning and raising OnUnderflow or
-// OnOverflow. The value has no storage of its own: it is the text. Ctrl+A
+// OnOverflow. The value has no storage of its own: it is the text, whose
+// shortest form is the tooltip, for a box too narrow to show it. Ctrl+A
 // selects the whole text, and where the decimal separator is not the point a
 // typed point is taken as the separator, as a numeric keypad gives one.
 class TRealEdit : public TCommonEdit {

@@ -2,25 +2,48 @@
 
 #include <unistd.h>
 
+#include <optional>
+
 #include "engine/base/file_identity.h"
 #include "engine/base/image_files.h"
+#include "engine/base/path_rules.h"
 
 namespace corvamap {
 
-void CheckOutputIsNotInput(const TConversionJob& job) {
+namespace {
+
+struct TOverwrittenInput {
+  const char* kind;
+  std::string path;
+};
+
+// The image or header file that the job's output is, if either.
+std::optional<TOverwrittenInput> OverwrittenInput(const TConversionJob& job) {
   const std::optional<TFileIdentity> output =
       job.OutputToStdout ? IdentityOfOpenFile(STDOUT_FILENO) : IdentityOf(job.OutputPath);
-  if (!output) return;  // a file still to be made is neither
-  const struct {
-    const char* kind;
-    std::string path;
-  } inputs[] = {{"image", ImagePath(job)}, {"header", HeaderPath(job)}};
-  for (const auto& [kind, path] : inputs) {
-    if (IdentityOf(path) == output) {
-      throw EOutputIsInput(job.OutputToStdout ? "standard output" : "the grid " + job.OutputPath,
-                           kind, path);
-    }
+  if (!output) return std::nullopt;  // a file still to be made is neither
+  for (TOverwrittenInput input :
+       {TOverwrittenInput{"image", ImagePath(job)}, TOverwrittenInput{"header", HeaderPath(job)}}) {
+    if (IdentityOf(input.path) == output) return input;
   }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void CheckOutputIsNotInput(const TConversionJob& job) {
+  const std::optional<TOverwrittenInput> input = OverwrittenInput(job);
+  if (!input) return;
+  throw EOutputIsInput(job.OutputToStdout ? "standard output" : "the grid " + job.OutputPath,
+                       input->kind, input->path);
+}
+
+void CheckGridNameIsNotInput(const TConversionJob& job) {
+  const std::optional<TOverwrittenInput> input = OverwrittenInput(job);
+  if (!input) return;
+  throw EOutputIsInput("The grid name " + FileNamePart(job.OutputPath) +
+                       " cannot be used: it would overwrite the " + input->kind + " file " +
+                       input->path + ".");
 }
 
 }  // namespace corvamap

@@ -7,14 +7,15 @@
 
 namespace corvamap {
 
-enum class TFileDialogKind { Open, Save };
+enum class TFileDialogKind { Open, Save, Folder };
 
 // What a file dialog is asked to show.
 struct TFileDialogRequest {
   TFileDialogKind Kind = TFileDialogKind::Open;
   QStringList NameFilters;
   QString DefaultSuffix;
-  QString FileName;        // preselected name; empty at first
+  QString Title;           // empty: the dialog's own
+  QString FileName;        // preselected name, for a folder the folder; empty at first
   QString SelectedFilter;  // preselected filter
   QString Directory;       // where it starts without a preselected path: the last folder
 };
@@ -29,7 +30,8 @@ struct TFileDialogAnswer {
 using FileDialogHook = std::function<std::optional<TFileDialogAnswer>(const TFileDialogRequest&)>;
 
 // Installs a hook and returns the one it replaces. An empty hook restores
-// the default, a modal QFileDialog over the active window.
+// the default: Qt's own modal file dialog, centred on the active window,
+// whose name filters match in any case.
 FileDialogHook SetFileDialogHook(FileDialogHook hook);
 
 // A file dialog that reopens on the name and filter last chosen in it; the
@@ -40,6 +42,7 @@ class TFileDialog {
 
   // Shows the dialog; false when cancelled, which changes nothing.
   bool Execute();
+  void SetTitle(const QString& title) { request_.Title = title; }
   // The name and filter the dialog opens on next.
   void Preselect(const QString& fileName, qsizetype filterIndex);
   const QString& FileName() const { return request_.FileName; }
@@ -53,5 +56,9 @@ class TFileDialog {
   TFileDialogRequest request_;
   QStringList fileNames_;
 };
+
+// A folder chooser titled `title`, opened in `proposed`: the folder
+// chosen, or an empty string when cancelled.
+QString ChooseFolder(const QString& title, const QString& proposed);
 
 }  // namespace corvamap

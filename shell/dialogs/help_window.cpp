@@ -1,6 +1,7 @@
 #include "shell/dialogs/help_window.h"
 
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -29,6 +30,12 @@ void THelpWindow::ShowContents(const QUrl& document) {
   KeepInsideAvailableArea(this);
   raise();
   activateWindow();
+}
+
+// Over the main window, rather than where the screen keeper first put it.
+void THelpWindow::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) CentreOnWindow(this, parentWidget());
 }
 
 }  // namespace corvamap

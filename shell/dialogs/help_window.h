@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QShowEvent;
 class QTextBrowser;
 class QUrl;
 
@@ -16,6 +17,9 @@ class THelpWindow : public QDialog {
 
   // Shows `document` from its start, its contents, and brings the window to the front.
   void ShowContents(const QUrl& document);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
 
  private:
   QTextBrowser* browser_;

@@ -17,7 +17,11 @@ QString LastFolder() {
 }
 
 void RememberFolderOf(const QString& file) {
-  ProgramSettings().setValue(QLatin1String(kLastFolderKey), QFileInfo(file).absolutePath());
+  RememberFolder(QFileInfo(file).absolutePath());
+}
+
+void RememberFolder(const QString& folder) {
+  ProgramSettings().setValue(QLatin1String(kLastFolderKey), folder);
 }
 
 }  // namespace corvamap

@@ -9,5 +9,6 @@ namespace corvamap {
 // a restart; empty when none was kept.
 QString LastFolder();
 void RememberFolderOf(const QString& file);
+void RememberFolder(const QString& folder);
 
 }  // namespace corvamap

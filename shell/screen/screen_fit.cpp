@@ -70,4 +70,15 @@ void CentreOnScreen(QWidget* window) {
   window->move(outer.topLeft());
 }
 
+void CentreOnWindow(QWidget* window, const QWidget* over) {
+  if (over == nullptr) {
+    CentreOnScreen(window);
+    return;
+  }
+  QRect outer(QPoint(), window->size() + FrameSize(window));
+  outer.moveCenter(over->window()->frameGeometry().center());
+  window->move(outer.topLeft());
+  KeepInsideAvailableArea(window);
+}
+
 }  // namespace corvamap

@@ -21,4 +21,8 @@ bool HasKnownFrame(const QWidget* window);
 // Places a window, frame included, in the middle of its screen's available area.
 void CentreOnScreen(QWidget* window);
 
+// Places a window, frame included, over the middle of the window `over`
+// (on the screen, without one), then keeps it inside the available area.
+void CentreOnWindow(QWidget* window, const QWidget* over);
+
 }  // namespace corvamap

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QFontMetrics>
 #include <QLabel>
 #include <QString>
+
+#include "shell/widgets/middle_elision.h"
 
 namespace corvamap {
 
@@ -17,7 +18,7 @@ inline void SetAutoSizedText(QLabel* label, const QString& text) {
 inline void SetAutoSizedFileName(QLabel* label, const QString& name, const QString& path) {
   constexpr int kRightMargin = 4;
   const int room = label->parentWidget()->contentsRect().right() - label->x() - kRightMargin;
-  SetAutoSizedText(label, label->fontMetrics().elidedText(name, Qt::ElideMiddle, room));
+  SetAutoSizedText(label, ElidedInTheMiddle(name, label->fontMetrics(), room));
   label->setToolTip(path);
 }
 

@@ -50,21 +50,12 @@ namespace corvamap {
 
 namespace {
 
-// "*.[dD][oO][cC]": extensions in any case, as DOS and Windows machines
-// leave "DEM.DOC".
-QString AnyCasePattern(const char* extension) {
-  QString pattern = QStringLiteral("*");
-  for (const char* c = extension; *c != '\0'; ++c) {
-    const QChar letter = QLatin1Char(*c);
-    pattern += letter.isLetter() ? QStringLiteral("[%1%2]").arg(letter, letter.toUpper()) : letter;
-  }
-  return pattern;
-}
-
+// The file dialog matches the patterns in any case.
 QString ImageFilter() {
   QStringList patterns;
-  for (const char* extension : ImageFileExtensions()) patterns << AnyCasePattern(extension);
-  return QStringLiteral("IDRISI (%1)").arg(patterns.join(QLatin1Char(' ')));
+  for (const char* extension : ImageFileExtensions())
+    patterns << QStringLiteral("*%1").arg(extension);
+  return QStringLiteral("IDRISI images (%1)").arg(patterns.join(QLatin1Char(' ')));
 }
 
 // A set's tooltip names no more images than fit a small screen.
@@ -230,6 +221,17 @@ void TForm1::ShowSizes(int factor) {
 }
 
 void TForm1::SpeedButton2Click() {
+  if (!imageSet_.isEmpty()) {
+    // A set's grids keep their own names: only their folder is chosen.
+    const QString folder = ChooseFolder(
+        tr("Folder for the grids"),
+        setFolder_.isEmpty() ? QFileInfo(imageSet_.constFirst()).absolutePath() : setFolder_);
+    if (folder.isEmpty()) return;
+    setFolder_ = folder;
+    ShowDone({});
+    ShowOutput();
+    return;
+  }
   // The dialog proposes the grid the window shows, which a new input replaced.
   if (!ConversionJob.OutputPath.empty()) {
     SaveDialog1.Preselect(FromEnginePath(ConversionJob.OutputPath),
@@ -237,15 +239,10 @@ void TForm1::SpeedButton2Click() {
   }
   if (!SaveDialog1.Execute()) return;
   ShowDone({});
-  if (imageSet_.isEmpty()) {
-    TConversionJob chosen = ConversionJob;
-    chosen.OutputPath = ToEnginePath(SaveDialog1.FileName());
-    CheckOutputIsNotInput(chosen);  // the box; the grid's name and format stay
-  } else {
-    // Of the name chosen for a set, its folder: each grid keeps its own name.
-    setFolder_ = QFileInfo(SaveDialog1.FileName()).absolutePath();
-  }
-  ConversionJob.OutputPath = ToEnginePath(SaveDialog1.FileName());
+  TConversionJob chosen = ConversionJob;
+  chosen.OutputPath = ToEnginePath(SaveDialog1.FileName());
+  CheckGridNameIsNotInput(chosen);  // the box; the grid's name and format stay
+  ConversionJob.OutputPath = chosen.OutputPath;
   const qsizetype filter = SaveDialog1.FilterIndex();
   if (filter >= 0) {
     ConversionJob.GridFormat = kGridFormatNames[static_cast<std::size_t>(filter)].format;

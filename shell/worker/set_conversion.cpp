@@ -78,6 +78,9 @@ std::vector<TImageOutcome> ConvertImageSet(QWidget* window, const QStringList& i
     outcomes = ConvertEachImage(count, [&](std::size_t current) {
       index = current;
       rename(step(current));
+      // The images before are done, a failed one too: the bar follows the
+      // counter, though a failed image reported no progress.
+      progress(static_cast<double>(current) / static_cast<double>(count));
       return ConvertImage({ToEnginePath(images[static_cast<qsizetype>(current)]), {}, {}}, run,
                           steps);
     });

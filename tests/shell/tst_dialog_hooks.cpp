@@ -2,9 +2,12 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -14,6 +17,7 @@
 
 #include "shell/dialogs/dialog_message_box.h"
 #include "shell/dialogs/file_dialog.h"
+#include "shell/dialogs/last_folder.h"
 #include "shell/window/main_form.h"
 #include "shell_fixture.h"
 
@@ -67,7 +71,26 @@ TShownFileDialog ExecuteAnswering(TFileDialog& dialog, const QString& name, cons
   return shown;
 }
 
+// The names the dialog lists in its folder, sorted, once it has loaded
+// the folder `loaded` there.
+QStringList ListedNames(const QFileDialog& dialog, const QString& loaded) {
+  auto* view = dialog.findChild<QListView*>(QStringLiteral("listView"));
+  const auto names = [view] {
+    QStringList listed;
+    for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row) {
+      const QModelIndex index = view->model()->index(row, 0, view->rootIndex());
+      if (index.flags() & Qt::ItemIsEnabled) listed << index.data().toString();
+    }
+    listed.sort();
+    return listed;
+  };
+  if (!QTest::qWaitFor([&] { return names().contains(loaded); })) return {};
+  return names();
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(TFileDialogKind)
 
 class TestDialogHooks : public QObject {
   Q_OBJECT
@@ -170,6 +193,72 @@ class TestDialogHooks : public QObject {
     QCOMPARE(edit->cursorPosition(), 0);
   }
 
+  // The open button's filter names the extensions in lower case; the
+  // dialog lists images whose extension is in any case, and no other file.
+  void openDialogListsImagesInAnyCase_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("listed");
+    QTest::newRow("lower case") << "dem.img" << true;
+    QTest::newRow("upper case") << "DEM.DOC" << true;
+    QTest::newRow("capitalised") << "Dem.Rst" << true;
+    QTest::newRow("mixed") << "dem.rDc" << true;
+    QTest::newRow("no image") << "notes.txt" << false;
+  }
+
+  void openDialogListsImagesInAnyCase() {
+    QFETCH(QString, file);
+    QFETCH(bool, listed);
+    corvamap::testing::TImageFolder folder;
+    QVERIFY(QDir(folder.FilePath(".")).mkdir("sub"));  // listed whatever the filter
+    QFile written(folder.FilePath(file));
+    QVERIFY(written.open(QIODevice::WriteOnly));
+    written.close();
+    corvamap::RememberFolderOf(written.fileName());
+    corvamap::TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QStringList filters;
+    QStringList shown;
+    WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+      filters = dialog->nameFilters();
+      shown = ListedNames(*dialog, QStringLiteral("sub"));
+      dialog->reject();
+    });
+    corvamap::testing::Click(form, "SpeedButton1");
+    QCOMPARE(filters, QStringList({"IDRISI images (*.doc *.img *.rdc *.rst)", "All Files (*)"}));
+    QCOMPARE(shown, listed ? QStringList({file, "sub"}) : QStringList({"sub"}));
+  }
+
+  // Each file dialog opens over the middle of the window it was opened
+  // from, which stands away from the screen's middle.
+  void fileDialogsOpenOverTheWindow_data() {
+    QTest::addColumn<TFileDialogKind>("kind");
+    QTest::newRow("open") << TFileDialogKind::Open;
+    QTest::newRow("save") << TFileDialogKind::Save;
+    QTest::newRow("folder") << TFileDialogKind::Folder;
+  }
+
+  void fileDialogsOpenOverTheWindow() {
+    QFETCH(TFileDialogKind, kind);
+    QWidget window;
+    window.setGeometry(380, 260, 160, 120);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QRect shown;
+    WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+      shown = dialog->frameGeometry();
+      dialog->reject();
+    });
+    TFileDialog dialog(kind, {}, {});
+    dialog.Execute();
+    const QPoint offset = shown.center() - window.frameGeometry().center();
+    QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QStringLiteral("dialog at %1,%2 %3x%4")
+                                                           .arg(shown.x())
+                                                           .arg(shown.y())
+                                                           .arg(shown.width())
+                                                           .arg(shown.height())));
+  }
+
   void openDialog() {
     corvamap::testing::TImageFolder folder;
     const QStringList filters{"IDRISI (*.doc *.img)", "All Files (*)"};
@@ -197,6 +286,27 @@ class TestDialogHooks : public QObject {
     ExecuteAnswering(dialog, QStringLiteral("\"%1\" \"%2\"").arg(first, second), {});
     QCOMPARE(dialog.FileNames(), QStringList({first, second}));
     QCOMPARE(dialog.FileName(), first);
+  }
+
+  // A set's folder: the chooser opens in the folder proposed, and choosing
+  // at once answers that folder, kept as the last one.
+  void folderDialog() {
+    corvamap::testing::TImageFolder folder;
+    const QString proposed = QFileInfo(folder.AddByteImage("a", 1, 1)).absolutePath();
+    QFileDialog::FileMode mode = QFileDialog::AnyFile;
+    QString opened;
+    QString title;
+    WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+      mode = dialog->fileMode();
+      opened = dialog->directory().absolutePath();
+      title = dialog->windowTitle();
+      static_cast<QDialog*>(dialog)->accept();  // as the dialog's own button does
+    });
+    QCOMPARE(corvamap::ChooseFolder(QStringLiteral("Folder for the grids"), proposed), proposed);
+    QCOMPARE(mode, QFileDialog::Directory);
+    QCOMPARE(opened, proposed);
+    QCOMPARE(title, QStringLiteral("Folder for the grids"));
+    QCOMPARE(corvamap::LastFolder(), proposed);
   }
 
   void saveDialog() {

@@ -66,6 +66,29 @@ class TestHelp : public QObject {
     QCOMPARE(scroll->value(), 0);
   }
 
+  // Over the middle of the main window, wherever that stands.
+  void helpOpensOverTheWindow_data() {
+    QTest::addColumn<QPoint>("place");
+    QTest::newRow("right of the screen's middle") << QPoint(280, 206);
+    QTest::newRow("left of the screen's middle") << QPoint(170, 156);
+  }
+
+  void helpOpensOverTheWindow() {
+    QFETCH(QPoint, place);
+    TForm1 form;
+    form.move(place);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    Click(form, "SpeedButton3");
+    const QRect shown = HelpBrowser(form)->window()->frameGeometry();
+    const QPoint offset = shown.center() - form.frameGeometry().center();
+    QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QStringLiteral("help at %1,%2 %3x%4")
+                                                           .arg(shown.x())
+                                                           .arg(shown.y())
+                                                           .arg(shown.width())
+                                                           .arg(shown.height())));
+  }
+
   void missingHelpIsReported() {
     QTemporaryDir empty;
     SetHelpDirectories({empty.path()});

@@ -1,6 +1,7 @@
 // Several images chosen at once: the window shows their count, Convert
 // converts each on its own, one dialog follows the set, one box ends it.
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QFile>
@@ -157,29 +158,33 @@ class TestImageSet : public QObject {
              qPrintable(boxes.Texts().constFirst()));
   }
 
-  // The save dialog chooses the set's folder and format; each grid keeps
-  // its own name.
-  void theSaveDialogChoosesFolderAndFormat() {
+  // For a set only the folder counts: a folder chooser opens in the
+  // images' folder, then in the one chosen; each grid keeps its own name.
+  void theFolderChooserChoosesTheFolder() {
     TImageFolder folder;
     TImageFolder grids;
     const QStringList images{folder.AddByteImage("a", 3, 2), folder.AddByteImage("b", 2, 2)};
+    const QString gridFolder = QFileInfo(grids.FilePath("a.grd")).absolutePath();
     TQtBoxRecorder boxes;
     TDialogScript dialogs;
     TForm1 form;
     Choose(form, dialogs, TChosenBy::OpenDialog, images);
-    dialogs.Choose(grids.FilePath("any.grd"), "Surfer 6 binary grid (*.grd)");
+    dialogs.Choose(gridFolder);
     Click(form, "SpeedButton2");
-    QCOMPARE(dialogs.Requests().back().FileName, folder.FilePath("a.grd"));
-    QCOMPARE(ControlText(form, "FormatBox"), QStringLiteral("Surfer 6 binary"));
-    QCOMPARE(form.findChild<QWidget*>(QStringLiteral("GridFormatLabel"))->toolTip(),
-             QFileInfo(grids.FilePath("any.grd")).absolutePath());
+    QCOMPARE(dialogs.Requests().back().Kind, corvamap::TFileDialogKind::Folder);
+    QCOMPARE(dialogs.Requests().back().FileName, QFileInfo(images[0]).absolutePath());
+    QCOMPARE(form.findChild<QWidget*>(QStringLiteral("GridFormatLabel"))->toolTip(), gridFolder);
+    Click(form, "SpeedButton2");  // cancelled
+    QCOMPARE(dialogs.Requests().back().FileName, gridFolder);
+    // The format control holds for a set too.
+    auto* format = form.findChild<QComboBox*>(QStringLiteral("FormatBox"));
+    format->setCurrentIndex(1);
+    emit format->activated(1);
     Click(form, "BitBtn1");
-    QCOMPARE(QDir(grids.FilePath(".")).entryList(QDir::Files), QStringList({"a.grd", "b.grd"}));
-    for (const char* grid : {"a.grd", "b.grd"}) {
-      QFile file(grids.FilePath(grid));
-      QVERIFY(file.open(QIODevice::ReadOnly));
-      QCOMPARE(file.read(4), QByteArray("DSBB"));
-    }
+    QCOMPARE(QDir(gridFolder).entryList(QDir::Files), QStringList({"a.grd", "b.grd"}));
+    QFile grid(grids.FilePath("b.grd"));
+    QVERIFY(grid.open(QIODevice::ReadOnly));
+    QCOMPARE(grid.read(4), QByteArray("DSBB"));
     QCOMPARE(FilesIn(folder), QStringList({"a.doc", "a.img", "b.doc", "b.img"}));
     QCOMPARE(boxes.Texts(), QStringList());
   }
@@ -220,6 +225,40 @@ class TestImageSet : public QObject {
     QCOMPARE(ReadLines(folder.FilePath("a.grd")).size(), 5 + 1000 * 1000);
     QCOMPARE(FilesIn(folder),
              QStringList({"a.doc", "a.grd", "a.img", "b.doc", "b.img", "c.doc", "c.img"}));
+    QCOMPARE(boxes.Texts(), QStringList());
+  }
+
+  // An image that fails reports no progress of its own; the bar still
+  // stands at the counter's share when the next one starts.
+  void theBarFollowsTheCounterPastAFailedImage_data() {
+    QTest::addColumn<QString>("emptied");  // of the second image: its cells or its header
+    QTest::newRow("cells missing") << "b.img";
+    QTest::newRow("header empty") << "b.doc";
+  }
+
+  void theBarFollowsTheCounterPastAFailedImage() {
+    QFETCH(QString, emptied);
+    TImageFolder folder;
+    const QStringList images{folder.AddByteImage("a", 3, 2), folder.AddByteImage("b", 3, 2),
+                             folder.AddByteImage("c", 3, 2), folder.AddByteImage("d", 3, 2)};
+    QVERIFY(QFile(folder.FilePath(emptied)).resize(0));
+    TQtBoxRecorder boxes;
+    TDialogScript dialogs;
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    Choose(form, dialogs, TChosenBy::OpenDialog, images);
+    const THeldConversion held(0.49);  // as the third image starts
+    QString name;
+    int bar = -1;
+    WhenProgressDialogShows([&](TProgressDialog* dialog) {
+      name = dialog->findChild<QLabel*>(QStringLiteral("ImageName"))->text();
+      bar = dialog->findChild<QProgressBar*>(QStringLiteral("ProgressBar"))->value();
+      dialog->reject();
+    });
+    Click(form, "BitBtn1");
+    QCOMPARE(name, QStringLiteral("3 of 4: c.img"));
+    QCOMPARE(bar, 500);
     QCOMPARE(boxes.Texts(), QStringList());
   }
 };

@@ -1,4 +1,5 @@
 // Choosing the input and the output, and the contraction factor.
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 
 #include "engine/base/conversion_job.h"
 #include "shell/dialogs/remembered_choices.h"
+#include "shell/widgets/middle_elision.h"
 #include "shell/window/main_form.h"
 #include "shell/worker/path_text.h"
 #include "shell_fixture.h"
@@ -27,8 +29,7 @@ using corvamap::testing::TQtBoxRecorder;
 
 namespace {
 
-const QStringList kInputFilters{
-    "IDRISI (*.[dD][oO][cC] *.[iI][mM][gG] *.[rR][dD][cC] *.[rR][sS][tT])", "All Files (*)"};
+const QStringList kInputFilters{"IDRISI images (*.doc *.img *.rdc *.rst)", "All Files (*)"};
 const QStringList kOutputFilters{"Surfer ASCII grid (*.grd)", "Surfer 6 binary grid (*.grd)",
                                  "Surfer 7 binary grid (*.grd)"};
 
@@ -276,9 +277,9 @@ class TestWindowHandlers : public QObject {
     TForm1 form;
     Click(form, "SpeedButton1");
     Click(form, "SpeedButton2");
-    QCOMPARE(boxes.Texts(), QStringList({"Nothing converted: the grid " + folder.FilePath(output) +
-                                         " would overwrite the " + kind + " file " +
-                                         folder.FilePath(file) + "."}));
+    QCOMPARE(boxes.Texts(),
+             QStringList({"The grid name " + output + " cannot be used: it would overwrite the " +
+                          kind + " file " + folder.FilePath(file) + "."}));
     QCOMPARE(boxes.Boxes()[0].Icon, corvamap::TBoxIcon::Stop);
     QCOMPARE(JobOutput(form), folder.FilePath("dem.grd"));
     QCOMPARE(ControlText(form, "Label2"), QStringLiteral("dem.grd"));
@@ -504,6 +505,87 @@ class TestWindowHandlers : public QObject {
       QCOMPARE(shown->text(), whole);
     }
     QVERIFY(shown->parentWidget()->contentsRect().contains(shown->geometry()));
+  }
+
+  // The whole of a name kept when it fits, else as many characters at
+  // each end as fit, at least 12 when there is room for them. The room is
+  // the width of the text expected.
+  void fileNamesKeepBothEnds_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("other");  // differs from `name` near its end; empty: none
+    const QString longName = "elevation_survey_of_the_northern_catchment_tile_0042.grd";
+    const QString accents = QString("e\u0301").repeated(30) + ".grd";  // each accent typed apart
+    QTest::newRow("short name") << "dem.grd"
+                                << "dem.grd"
+                                << "";
+    QTest::newRow("room for 12 each side") << longName << "elevation_su…ile_0042.grd"
+                                           << "";
+    QTest::newRow("room for 20 each side")
+        << longName << "elevation_survey_of_…chment_tile_0042.grd"
+        << "";
+    QTest::newRow("room for 5 each side") << longName << "eleva…2.grd"
+                                          << "";
+    QTest::newRow("wide start") << "WWWWWWWWWWWWWWWWWWWW_iiiiiiiiiiiiiiiiiiii.grd"
+                                << "WWWWWWWWWWWW…iiiiiiii.grd"
+                                << "";
+    QTest::newRow("accents typed apart")
+        << accents
+        << QString("e\u0301").repeated(12) + "…" + QString("e\u0301").repeated(8) + ".grd"
+        << "";
+    QTest::newRow("names differing near the end") << "elevation_survey_tile_0042.grd"
+                                                  << "elevation_su…ile_0042.grd"
+                                                  << "elevation_survey_tile_0043.grd";
+  }
+
+  void fileNamesKeepBothEnds() {
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    QFETCH(QString, other);
+    const QFontMetrics metrics(QApplication::font());
+    const int room = metrics.horizontalAdvance(shown);
+    QCOMPARE(corvamap::ElidedInTheMiddle(name, metrics, room), shown);
+    if (!other.isEmpty()) QVERIFY(corvamap::ElidedInTheMiddle(other, metrics, room) != shown);
+  }
+
+  // A number wider than its box shows whole in the tooltip, as the value
+  // Convert uses.
+  void rangeEditsShowTheWholeValueInTheTooltip_data() {
+    QTest::addColumn<QString>("low");
+    QTest::addColumn<QString>("high");
+    QTest::addColumn<QString>("lowTip");
+    QTest::addColumn<QString>("highTip");
+    QTest::newRow("short") << "-15"
+                           << "300"
+                           << "-15"
+                           << "300";
+    QTest::newRow("long") << "84.857079"
+                          << "250.1404114"
+                          << "84.857079"
+                          << "250.1404114";
+    QTest::newRow("trailing zeros") << "0.500"
+                                    << "1E+20"
+                                    << "0.5"
+                                    << "1E+20";
+  }
+
+  void rangeEditsShowTheWholeValueInTheTooltip() {
+    QFETCH(QString, low);
+    QFETCH(QString, high);
+    QFETCH(QString, lowTip);
+    QFETCH(QString, highTip);
+    TImageFolder folder;
+    TQtBoxRecorder boxes;
+    TDialogScript dialogs;
+    dialogs.Choose(folder.AddByteImage("dem", 3, 2, low, high));
+    TForm1 form;
+    Click(form, "SpeedButton1");
+    for (const auto& [name, tip] : {std::pair{"RealEdit1", lowTip}, {"RealEdit2", highTip}}) {
+      const QWidget* edit = form.findChild<QWidget*>(QLatin1String(name));
+      QCOMPARE(edit->toolTip(), tip);
+      QCOMPARE(ControlText(edit).toDouble(), tip.toDouble());  // the value Convert takes
+    }
+    QCOMPARE(boxes.Texts(), QStringList());
   }
 
   void closeEndsTheProgram() {
