@@ -61,13 +61,23 @@ void TPreviewRunner::Run(const TConversionJob& job, TPreviewRoom room, bool with
 }
 
 void TPreviewRunner::Deliver(unsigned generation, std::function<void()> handler) {
-  QMetaObject::invokeMethod(
-      this,
-      [this, generation, handler = std::move(handler)] {
-        if (generation != generation_) return;  // a later request replaced it
-        handler();
-      },
-      Qt::QueuedConnection);
+  {
+    const std::lock_guard lock(deliveredLock_);
+    delivered_.push_back({generation, std::move(handler)});
+  }
+  QMetaObject::invokeMethod(this, &TPreviewRunner::TakeDelivered, Qt::QueuedConnection);
+}
+
+// On the window's thread: what a later request replaced is dropped.
+void TPreviewRunner::TakeDelivered() {
+  std::vector<TDelivered> taken;
+  {
+    const std::lock_guard lock(deliveredLock_);
+    taken.swap(delivered_);
+  }
+  for (const TDelivered& one : taken) {
+    if (one.generation == generation_) one.handler();
+  }
 }
 
 }  // namespace corvamap

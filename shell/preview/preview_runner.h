@@ -4,7 +4,9 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 #include "engine/base/conversion_job.h"
 #include "engine/front/image_preview.h"
@@ -41,9 +43,19 @@ class TPreviewRunner : public QObject {
   void Run(const TConversionJob& job, TPreviewRoom room, bool withRange, std::stop_token stop,
            unsigned generation);
   void Deliver(unsigned generation, std::function<void()> handler);
+  void TakeDelivered();
+
+  struct TDelivered {
+    unsigned generation;
+    std::function<void()> handler;
+  };
 
   THandlers handlers_;
   unsigned generation_ = 0;
+  // Handed over under a lock of our own: the queued call's locks are Qt's,
+  // which the thread checker does not see.
+  std::mutex deliveredLock_;
+  std::vector<TDelivered> delivered_;
   std::jthread worker_;
 };
 

@@ -80,11 +80,8 @@ void WriteFolderOfImages(const TTempDir& dir) {
 }
 const std::vector<std::string> kFolderStar = {"a.doc", "a.grd", "a.grd.aux.xml", "a.img",
                                               "b.rdc", "b.rst", "notes.txt"};
-
-std::vector<std::string> Quiet(std::vector<std::string> arguments) {
-  arguments.insert(arguments.begin(), "-q");
-  return arguments;
-}
+const std::vector<std::string> kFolderStarQuiet = {"-q",    "a.doc", "a.grd", "a.grd.aux.xml",
+                                                   "a.img", "b.rdc", "b.rst", "notes.txt"};
 
 const std::vector<TMessageCase>& Cases() {
   static const std::vector<TMessageCase> cases = {
@@ -134,7 +131,7 @@ const std::vector<TMessageCase>& Cases() {
        0,
        kSkipped,
        {"a.grd", "b.grd"}},
-      {"* in a folder, quiet", WriteFolderOfImages, Quiet(kFolderStar), 0, "", {"a.grd", "b.grd"}},
+      {"* in a folder, quiet", WriteFolderOfImages, kFolderStarQuiet, 0, "", {"a.grd", "b.grd"}},
       {"nothing but other files",
        [](const TTempDir& dir) { WriteFile(dir / "a.grd", "x"); },
        {"a.grd", "a.grd"},
