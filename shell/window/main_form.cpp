@@ -88,7 +88,8 @@ TForm1::TForm1(const std::vector<std::string>& arguments, QWidget* parent)
       OpenDialog1(TFileDialogKind::Open, {ImageFilter(), QStringLiteral("All Files (*)")}, {}),
       SaveDialog1(TFileDialogKind::Save, GridFilters(), QStringLiteral("grd")) {
   CreateControls();
-  ConversionJob.GridFormat = Panel5->Choices().Format;
+  choices_ = Panel5->Choices();
+  ConversionJob.GridFormat = choices_.Format;
   preview_ = new TPreviewRunner({[this](std::shared_ptr<const TImagePreview> cells) {
                                    previewCells_ = std::move(cells);
                                    ShowPreviewPicture();
@@ -247,7 +248,8 @@ void TForm1::SpeedButton2Click() {
   if (filter >= 0) {
     ConversionJob.GridFormat = kGridFormatNames[static_cast<std::size_t>(filter)].format;
     Panel5->SetFormat(ConversionJob.GridFormat);
-    RememberChoices(Panel5->Choices());
+    choices_ = Panel5->Choices();
+    RememberChoices(choices_);
   }
   ShowOutput();
 }
@@ -289,12 +291,17 @@ void TForm1::SpinEdit1Change() {
 }
 
 // Blank cells chosen, Min. and Max. show the range of the others once the
-// preview's pass has found it; otherwise the header's range again.
+// preview's pass has found it; back to no blank cells, the header's range
+// again. Another change keeps the range as typed.
 void TForm1::ChoicesChange() {
-  RememberChoices(Panel5->Choices());
-  ConversionJob.GridFormat = Panel5->Choices().Format;
+  const TWindowChoices before = choices_;
+  choices_ = Panel5->Choices();
+  RememberChoices(choices_);
+  ConversionJob.GridFormat = choices_.Format;
   ShowDone({});
-  if (imageReady_ && imageSet_.isEmpty() && !BlankCellsChosen()) {
+  const bool blankChanged =
+      choices_.Blank != before.Blank || choices_.BlankValue != before.BlankValue;
+  if (imageReady_ && imageSet_.isEmpty() && blankChanged && !BlankCellsChosen()) {
     RealEdit1->SetValue(static_cast<long double>(ConversionJob.ValueMin));
     RealEdit2->SetValue(static_cast<long double>(ConversionJob.ValueMax));
   }

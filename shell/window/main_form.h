@@ -14,6 +14,7 @@
 #include "engine/front/run_choices.h"
 #include "engine/writing/cell_range.h"
 #include "shell/dialogs/file_dialog.h"
+#include "shell/dialogs/remembered_choices.h"
 
 class QComboBox;
 class QDragEnterEvent;
@@ -147,6 +148,7 @@ class TForm1 : public QWidget {
   // setFolder_, or beside each image while it is empty.
   QStringList imageSet_;
   QString setFolder_;
+  TWindowChoices choices_;  // the grid choices as last applied
   TPreviewRunner* preview_ = nullptr;
   // The cells last sampled, coloured again when Min. or Max. change.
   std::shared_ptr<const TImagePreview> previewCells_;

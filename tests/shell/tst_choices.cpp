@@ -131,6 +131,27 @@ class TestChoices : public QObject {
     QCOMPARE(FileBytes(folder.FilePath("dem.grd")), cli);
   }
 
+  // Another format keeps the range typed; leaving the blank cells for none
+  // shows the header's range again.
+  void aTypedRangeStaysUntilTheBlankCellsChange() {
+    TImageFolder folder;
+    const QString image = WriteFlaggedImage(folder);
+    TQtBoxRecorder boxes;
+    TDialogScript dialogs;
+    TForm1 form;
+    dialogs.Choose(image);
+    Click(form, "SpeedButton1");
+    auto* max = form.findChild<QLineEdit*>(QStringLiteral("RealEdit2"));
+    max->setText(QStringLiteral("7"));
+    emit max->textEdited(max->text());
+    Choose(form, "FormatBox", 1);
+    QCOMPARE(Edit(form, "RealEdit2"), QStringLiteral("7"));
+    Choose(form, "BlankBox", static_cast<int>(TBlankMode::Flag));
+    QTRY_COMPARE(Edit(form, "RealEdit2"), QStringLiteral("5"));
+    Choose(form, "BlankBox", static_cast<int>(TBlankMode::None));
+    QCOMPARE(Edit(form, "RealEdit2"), QStringLiteral("10"));
+  }
+
   // Kept in the settings store: a new window offers them again.
   void choicesAreRemembered() {
     {
