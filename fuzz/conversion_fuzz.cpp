@@ -6,7 +6,6 @@
 // counts those of the kept cells, a body as long as they say), or no grid
 // at all, and never a temporary file; a conversion of an image that is
 // there shows no box.
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -86,18 +85,6 @@ void Apply(const TChoices& choices, corvamap::TConversionJob& job) {
 
 std::string Name(const char* extension) {
   return std::string("image") + extension;
-}
-
-void WriteInputs(corvamap::TImageLayout layout, const std::uint8_t* data, const std::uint8_t* end) {
-  for (const char* extension : {".doc", ".img", ".rdc", ".rst", ".grd"}) {
-    ::unlink(folder.Path(Name(extension)).c_str());
-  }
-  const std::uint8_t* split = std::find(data, end, 0);
-  folder.Write(Name(corvamap::HeaderExtension(layout)), data,
-               static_cast<std::size_t>(split - data));
-  const std::uint8_t* image = split == end ? end : split + 1;
-  folder.Write(Name(corvamap::ImageExtension(layout)), image,
-               static_cast<std::size_t>(end - image));
 }
 
 std::string ReadGrid() {
@@ -201,7 +188,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   RecordedBoxes().clear();
   corvamap::IOResult();
   const TChoices choices = ChoicesOf(data);
-  WriteInputs(choices.layout, data + kChoiceBytes, data + size);
+  folder.WriteImage("image", choices.layout, data + kChoiceBytes, data + size);
 
   corvamap::TConversionJob job;
   job.InputBase = folder.Path("image");

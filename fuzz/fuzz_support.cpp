@@ -26,6 +26,17 @@ void TFuzzFolder::Write(const std::string& name, const std::uint8_t* data, std::
   if (!out.flush()) Fail("cannot write an input file");
 }
 
+void TFuzzFolder::WriteImage(const std::string& base, TImageLayout layout, const std::uint8_t* data,
+                             const std::uint8_t* end) const {
+  for (const char* extension : {".doc", ".img", ".rdc", ".rst", ".grd"}) {
+    ::unlink(Path(base + extension).c_str());
+  }
+  const std::uint8_t* split = std::find(data, end, 0);
+  Write(base + HeaderExtension(layout), data, static_cast<std::size_t>(split - data));
+  const std::uint8_t* image = split == end ? end : split + 1;
+  Write(base + ImageExtension(layout), image, static_cast<std::size_t>(end - image));
+}
+
 std::vector<std::string> TFuzzFolder::Names() const {
   std::vector<std::string> names;
   DIR* dir = ::opendir(folder_.c_str());

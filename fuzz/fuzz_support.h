@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/image_layout.h"
 #include "engine/base/message_box.h"
 
 namespace corvamap::fuzzing {
@@ -20,6 +21,10 @@ class TFuzzFolder {
 
   std::string Path(const std::string& name) const { return folder_ + "/" + name; }
   void Write(const std::string& name, const std::uint8_t* data, std::size_t size) const;
+  // The bytes up to the first NUL as the header BASE of `layout`, the rest
+  // as its image, once the image files and grid of an earlier input are gone.
+  void WriteImage(const std::string& base, TImageLayout layout, const std::uint8_t* data,
+                  const std::uint8_t* end) const;
   // The names of the files now in the folder, sorted.
   std::vector<std::string> Names() const;
 

@@ -5,9 +5,7 @@
 // the rest the image. The header is read as the window reads it; then the
 // preview must draw no more than the room, every kept cell's Step-th, and
 // the range must be ordered, of finite values or the blanking value.
-#include <unistd.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -33,22 +31,6 @@ constexpr std::size_t kChoiceBytes = 2;
 constexpr std::int64_t kMostCells = std::int64_t{1} << 20;
 
 const corvamap::fuzzing::TFuzzFolder folder("image_preview");
-
-std::string Name(const char* extension) {
-  return std::string("image") + extension;
-}
-
-void WriteInputs(corvamap::TImageLayout layout, const std::uint8_t* data, const std::uint8_t* end) {
-  for (const char* extension : {".doc", ".img", ".rdc", ".rst"}) {
-    ::unlink(folder.Path(Name(extension)).c_str());
-  }
-  const std::uint8_t* split = std::find(data, end, 0);
-  folder.Write(Name(corvamap::HeaderExtension(layout)), data,
-               static_cast<std::size_t>(split - data));
-  const std::uint8_t* image = split == end ? end : split + 1;
-  folder.Write(Name(corvamap::ImageExtension(layout)), image,
-               static_cast<std::size_t>(end - image));
-}
 
 void CheckPreview(const corvamap::TImagePreview& preview, const corvamap::TConversionJob& job,
                   std::int32_t room) {
@@ -90,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size < kChoiceBytes) return 0;
   RecordedBoxes().clear();
   const auto layout = (data[0] & 1) != 0 ? corvamap::ilRdcRst : corvamap::ilDocImg;
-  WriteInputs(layout, data + kChoiceBytes, data + size);
+  folder.WriteImage("image", layout, data + kChoiceBytes, data + size);
 
   corvamap::TConversionJob job;
   job.InputBase = folder.Path("image");

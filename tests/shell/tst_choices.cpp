@@ -65,6 +65,20 @@ QString Edit(const TForm1& form, const char* name) {
   return form.findChild<QLineEdit*>(QLatin1String(name))->text();
 }
 
+// A window with the flagged image chosen.
+struct TChosenImage {
+  TImageFolder folder;
+  QString image = WriteFlaggedImage(folder);
+  TQtBoxRecorder boxes;
+  TDialogScript dialogs;
+  TForm1 form;
+
+  TChosenImage() {
+    dialogs.Choose(image);
+    Click(form, "SpeedButton1");
+  }
+};
+
 }  // namespace
 
 class TestChoices : public QObject {
@@ -108,13 +122,8 @@ class TestChoices : public QObject {
     QFETCH(int, contract);
     QFETCH(QStringList, options);
     QFETCH(QStringList, range);
-    TImageFolder folder;
-    const QString image = WriteFlaggedImage(folder);
-    TQtBoxRecorder boxes;
-    TDialogScript dialogs;
-    TForm1 form;
-    dialogs.Choose(image);
-    Click(form, "SpeedButton1");
+    TChosenImage chosen;
+    TForm1& form = chosen.form;
     Choose(form, "FormatBox", format);
     if (!blankValue.isEmpty()) {
       auto* edit = form.findChild<QLineEdit*>(QStringLiteral("BlankEdit"));
@@ -125,22 +134,17 @@ class TestChoices : public QObject {
     form.findChild<QSpinBox*>(QStringLiteral("SpinEdit1"))->setValue(contract);
     QTRY_COMPARE(QStringList({Edit(form, "RealEdit1"), Edit(form, "RealEdit2")}), range);
     Click(form, "BitBtn1");
-    QVERIFY2(boxes.Texts().isEmpty(), qPrintable(boxes.Texts().join('\n')));
-    const QByteArray cli = CommandLineGrid(options, image, folder.FilePath("cli.grd"),
+    QVERIFY2(chosen.boxes.Texts().isEmpty(), qPrintable(chosen.boxes.Texts().join('\n')));
+    const QByteArray cli = CommandLineGrid(options, chosen.image, chosen.folder.FilePath("cli.grd"),
                                            range.constFirst(), range.constLast());
-    QCOMPARE(FileBytes(folder.FilePath("dem.grd")), cli);
+    QCOMPARE(FileBytes(chosen.folder.FilePath("dem.grd")), cli);
   }
 
   // Another format keeps the range typed; leaving the blank cells for none
   // shows the header's range again.
   void aTypedRangeStaysUntilTheBlankCellsChange() {
-    TImageFolder folder;
-    const QString image = WriteFlaggedImage(folder);
-    TQtBoxRecorder boxes;
-    TDialogScript dialogs;
-    TForm1 form;
-    dialogs.Choose(image);
-    Click(form, "SpeedButton1");
+    TChosenImage chosen;
+    TForm1& form = chosen.form;
     auto* max = form.findChild<QLineEdit*>(QStringLiteral("RealEdit2"));
     max->setText(QStringLiteral("7"));
     emit max->textEdited(max->text());
@@ -168,13 +172,8 @@ class TestChoices : public QObject {
 
   // One line after a conversion, gone with the next choice.
   void aLineSaysWhatWasWritten() {
-    TImageFolder folder;
-    const QString image = WriteFlaggedImage(folder);
-    TQtBoxRecorder boxes;
-    TDialogScript dialogs;
-    TForm1 form;
-    dialogs.Choose(image);
-    Click(form, "SpeedButton1");
+    TChosenImage chosen;
+    TForm1& form = chosen.form;
     QCOMPARE(ControlText(form, "DoneLabel"), QString());
     Click(form, "BitBtn1");
     const QRegularExpression done(
