@@ -1,36 +1,30 @@
 #include "engine/base/file_identity.h"
 
-#include <sys/stat.h>
+#include "engine/base/file_status.h"
 
 namespace corvamap {
 
 namespace {
 
-TFileIdentity IdentityIn(const struct stat& status) {
-  return TFileIdentity{status.st_dev, status.st_ino};
-}
-
-std::optional<TFileIdentity> IdentityIf(const std::string& path, bool folderOnly) {
-  struct stat status {};
-  if (::stat(path.c_str(), &status) != 0) return std::nullopt;
-  if (folderOnly && !S_ISDIR(status.st_mode)) return std::nullopt;
-  return IdentityIn(status);
+std::optional<TFileIdentity> IdentityIn(const std::optional<TFileStatus>& status) {
+  if (!status) return std::nullopt;
+  return status->Identity;
 }
 
 }  // namespace
 
 std::optional<TFileIdentity> IdentityOf(const std::string& path) {
-  return IdentityIf(path, false);
+  return IdentityIn(StatusOf(path));
 }
 
 std::optional<TFileIdentity> IdentityOfOpenFile(int descriptor) {
-  struct stat status {};
-  if (::fstat(descriptor, &status) != 0) return std::nullopt;
-  return IdentityIn(status);
+  return IdentityIn(StatusOfOpenFile(descriptor));
 }
 
 std::optional<TFileIdentity> FolderIdentityOf(const std::string& path) {
-  return IdentityIf(path, true);
+  const std::optional<TFileStatus> status = StatusOf(path);
+  if (!status || status->Type != TFileType::Folder) return std::nullopt;
+  return status->Identity;
 }
 
 }  // namespace corvamap

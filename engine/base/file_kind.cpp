@@ -1,16 +1,22 @@
 #include "engine/base/file_kind.h"
 
-#include <sys/stat.h>
+#include "engine/base/file_status.h"
 
 namespace corvamap {
 
 std::optional<std::string> NotRegularFileKind(const std::string& path) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) return std::nullopt;
-  if (S_ISFIFO(info.st_mode)) return "a named pipe";
-  if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) return "a device";
-  if (S_ISSOCK(info.st_mode)) return "a socket";
-  return std::nullopt;
+  const std::optional<TFileStatus> status = StatusOf(path);
+  if (!status) return std::nullopt;
+  switch (status->Type) {
+    case TFileType::NamedPipe:
+      return "a named pipe";
+    case TFileType::Device:
+      return "a device";
+    case TFileType::Socket:
+      return "a socket";
+    default:
+      return std::nullopt;
+  }
 }
 
 }  // namespace corvamap
