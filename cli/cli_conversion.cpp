@@ -1,11 +1,11 @@
 #include "cli/cli_conversion.h"
 
-#include <csignal>
 #include <exception>
 #include <optional>
 #include <stdexcept>
 
 #include "crs/grid_system.h"
+#include "engine/base/standard_streams.h"
 #include "engine/front/output_place.h"
 
 namespace corvamap {
@@ -20,7 +20,7 @@ TOutputPlace OutputPlaceOf(const TCliOptions& options, bool imageSet) {
       throw TUsageError("--output: the grids of several images cannot go to standard output");
     }
     // A reader that has gone away is a failed write (exit 1), not a signal.
-    std::signal(SIGPIPE, SIG_IGN);
+    KeepRunningWhenReaderLeaves();
     return TOutputPlace::File(output);
   }
   if (std::optional<TOutputPlace> folder = TOutputPlace::FolderIfOne(output)) return *folder;

@@ -1,9 +1,9 @@
 #include "progress_line.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <utility>
+
+#include "engine/base/standard_streams.h"
 
 namespace corvamap {
 
@@ -14,7 +14,7 @@ constexpr auto kQuietTime = std::chrono::seconds(1);
 }  // namespace
 
 TProgressLine::TProgressLine()
-    : enabled_(::isatty(STDERR_FILENO) == 1), start_(std::chrono::steady_clock::now()) {}
+    : enabled_(StandardErrorIsTerminal()), start_(std::chrono::steady_clock::now()) {}
 
 TProgressLine::~TProgressLine() {
   Clear();

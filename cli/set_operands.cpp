@@ -1,13 +1,12 @@
 #include "cli/set_operands.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <set>
 #include <utility>
 
 #include "engine/base/conversion_job.h"
 #include "engine/base/errors.h"
+#include "engine/base/file_status.h"
 #include "engine/base/image_files.h"
 #include "engine/base/image_layout.h"
 #include "engine/base/name_case.h"
@@ -19,8 +18,7 @@ namespace corvamap {
 namespace {
 
 bool Exists(const std::string& path) {
-  struct stat info {};
-  return ::stat(path.c_str(), &info) == 0;
+  return StatusOf(path).has_value();
 }
 
 bool HasImageExtension(const std::string& path) {

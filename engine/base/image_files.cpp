@@ -1,13 +1,13 @@
 #include "engine/base/image_files.h"
 
-#include <dirent.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <memory>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/base/errors.h"
+#include "engine/base/file_status.h"
+#include "engine/base/folder_names.h"
 #include "engine/base/image_layout.h"
 #include "engine/base/path_rules.h"
 
@@ -19,13 +19,10 @@ namespace {
 std::vector<std::string> NamesAnyCase(const std::string& folder, const std::string& stem,
                                       const std::string& extension) {
   std::vector<std::string> names;
-  const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
-  if (!dir) return names;
-  while (const dirent* entry = ::readdir(dir.get())) {
-    const std::string_view name = entry->d_name;
+  for (std::string& name : NamesInFolder(folder)) {
     if (name.size() == stem.size() + extension.size() && name.starts_with(stem) &&
-        SameIgnoringCase(name.substr(stem.size()), extension)) {
-      names.emplace_back(name);
+        SameIgnoringCase(std::string_view(name).substr(stem.size()), extension)) {
+      names.push_back(std::move(name));
     }
   }
   std::sort(names.begin(), names.end());
@@ -37,7 +34,7 @@ std::vector<std::string> NamesAnyCase(const std::string& folder, const std::stri
 std::string FindFileAnyCase(const std::string& base, const std::string& extension,
                             TNameCase nameCase) {
   std::string exact = base + extension;
-  if (::access(exact.c_str(), F_OK) == 0) return exact;
+  if (StatusOf(exact)) return exact;
   const std::string stem = FileNamePart(base);
   const std::string folderPrefix = base.substr(0, base.size() - stem.size());
   const std::vector<std::string> names = NamesAnyCase(FolderPart(base), stem, extension);

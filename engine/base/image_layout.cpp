@@ -1,7 +1,8 @@
 #include "engine/base/image_layout.h"
 
-#include <sys/stat.h>
+#include <optional>
 
+#include "engine/base/file_status.h"
 #include "engine/base/image_files.h"
 #include "engine/base/name_case.h"
 #include "engine/base/path_rules.h"
@@ -28,8 +29,8 @@ const TLayoutFiles& FilesOf(TImageLayout layout) {
 
 // A folder of that name is no header, as it cannot be opened as one.
 bool IsFile(const std::string& path) {
-  struct stat info {};
-  return ::stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+  const std::optional<TFileStatus> status = StatusOf(path);
+  return status && status->Type != TFileType::Folder;
 }
 
 }  // namespace

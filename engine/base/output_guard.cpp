@@ -1,12 +1,11 @@
 #include "engine/base/output_guard.h"
 
-#include <unistd.h>
-
 #include <optional>
 
 #include "engine/base/file_identity.h"
 #include "engine/base/image_files.h"
 #include "engine/base/path_rules.h"
+#include "engine/base/standard_streams.h"
 
 namespace corvamap {
 
@@ -20,7 +19,7 @@ struct TOverwrittenInput {
 // The image or header file that the job's output is, if either.
 std::optional<TOverwrittenInput> OverwrittenInput(const TConversionJob& job) {
   const std::optional<TFileIdentity> output =
-      job.OutputToStdout ? IdentityOfOpenFile(STDOUT_FILENO) : IdentityOf(job.OutputPath);
+      job.OutputToStdout ? IdentityOfOpenFile(StandardOutputFile()) : IdentityOf(job.OutputPath);
   if (!output) return std::nullopt;  // a file still to be made is neither
   for (TOverwrittenInput input :
        {TOverwrittenInput{"image", ImagePath(job)}, TOverwrittenInput{"header", HeaderPath(job)}}) {

@@ -1,13 +1,11 @@
 #include "engine/numbers/locale_float.h"
 
-#include <langinfo.h>
-#include <locale.h>
-
 #include <charconv>
 #include <cmath>
 #include <optional>
 #include <string>
 
+#include "engine/base/decimal_separator.h"
 #include "engine/base/errors.h"
 #include "engine/numbers/digits.h"
 
@@ -77,12 +75,9 @@ long double ParseFloat(std::string_view text, std::string_view separator) {
 }  // namespace
 
 void TakeDecimalSeparatorFromEnvironment() {
-  locale_t environment = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
-  if (environment == static_cast<locale_t>(nullptr)) return;
-  if (const char* radix = nl_langinfo_l(RADIXCHAR, environment); radix && *radix) {
-    Separator() = radix;
+  if (std::string separator = EnvironmentDecimalSeparator(); !separator.empty()) {
+    Separator() = std::move(separator);
   }
-  freelocale(environment);
 }
 
 void SetDecimalSeparator(std::string separator) {

@@ -1,16 +1,15 @@
 #include "engine/reading/binary_image.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 #include "engine/base/errors.h"
+#include "engine/base/file_reading.h"
+#include "engine/base/file_status.h"
 #include "engine/base/in_out_result.h"
-#include "engine/base/retry_interrupted.h"
 #include "engine/reading/open_to_read.h"
 
 namespace corvamap {
@@ -48,15 +47,15 @@ void TBinaryImage::RequireRecords(std::int64_t count, std::int64_t size) {
     throw EndsEarly();
   }
   const std::int64_t bytes = count * size;
-  if (::lseek(fd_.Get(), 0, SEEK_CUR) < 0) {
+  if (FilePosition(fd_.Get()) < 0) {
     if (errno != ESPIPE) RaiseFromErrno();
     ReadInOrder(bytes);
     return;
   }
-  struct stat info {};
-  if (::fstat(fd_.Get(), &info) != 0) RaiseFromErrno();
+  const std::optional<TFileStatus> status = StatusOfOpenFile(fd_.Get());
+  if (!status) RaiseFromErrno();
   // Devices report no size; their reads find a short image.
-  if (S_ISREG(info.st_mode) && info.st_size < bytes) throw EndsEarly();
+  if (status->Type == TFileType::Regular && status->Size < bytes) throw EndsEarly();
 }
 
 void TBinaryImage::ReadInOrder(std::int64_t bytes) {
@@ -65,8 +64,7 @@ void TBinaryImage::ReadInOrder(std::int64_t bytes) {
     const std::size_t done = bytes_.size();
     bytes_.resize(done + std::min(wanted - done, std::max(done, kHeldGrowth)));
     for (std::size_t at = done; at < bytes_.size();) {
-      const ssize_t got = RetryInterrupted(
-          [&] { return ::read(fd_.Get(), bytes_.data() + at, bytes_.size() - at); });
+      const std::int64_t got = ReadFromFile(fd_.Get(), bytes_.data() + at, bytes_.size() - at);
       if (got < 0) RaiseFromErrno();
       if (got == 0) throw EndsEarly();
       at += static_cast<std::size_t>(got);
@@ -90,8 +88,8 @@ std::size_t TBinaryImage::ReadUpTo(std::int64_t offset, void* data, std::size_t 
   auto* out = static_cast<char*>(data);
   std::size_t done = 0;
   while (done < length) {
-    const ssize_t got = RetryInterrupted(
-        [&] { return ::pread(fd_.Get(), out + done, length - done, offset + std::int64_t(done)); });
+    const std::int64_t got =
+        ReadFromFileAt(fd_.Get(), out + done, length - done, offset + std::int64_t(done));
     if (got < 0) RaiseFromErrno();
     if (got == 0) break;
     done += static_cast<std::size_t>(got);

@@ -1,8 +1,5 @@
 #include "engine/reading/header_text.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <optional>
@@ -11,9 +8,10 @@
 
 #include "engine/base/errors.h"
 #include "engine/base/file_descriptor.h"
+#include "engine/base/file_reading.h"
+#include "engine/base/file_status.h"
 #include "engine/base/in_out_result.h"
 #include "engine/base/message_box.h"
-#include "engine/base/retry_interrupted.h"
 #include "engine/reading/end_of_text.h"
 #include "engine/reading/open_to_read.h"
 
@@ -25,8 +23,9 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t kReadSize = std::size_t{64} << 10;
 
 bool IsFolder(const std::string& path) {
-  struct stat info {};
-  return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+  if (path.empty()) return false;
+  const std::optional<TFileStatus> status = StatusOf(path);
+  return status && status->Type == TFileType::Folder;
 }
 
 // Why the header could not be opened: a folder named as the image says so
@@ -55,8 +54,7 @@ std::string ReadUpToLimit(const TFileDescriptor& fd, const std::string& path) {
   while (text.size() <= kMaxHeaderBytes) {
     const std::size_t start = text.size();
     text.resize(start + std::min(kReadSize, kMaxHeaderBytes + 1 - start));
-    const ssize_t got = RetryInterrupted(
-        [&] { return ::read(fd.Get(), text.data() + start, text.size() - start); });
+    const std::int64_t got = ReadFromFile(fd.Get(), text.data() + start, text.size() - start);
     if (got < 0) throw ErrnoError(errno, TFileAccess::ReadWrite, path);
     text.resize(start + static_cast<std::size_t>(got));
     const std::size_t ctrlZ = text.find(kCtrlZ, start);

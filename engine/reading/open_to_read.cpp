@@ -1,22 +1,22 @@
 #include "engine/reading/open_to_read.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-
 #include <cerrno>
+#include <optional>
 
+#include "engine/base/file_reading.h"
+#include "engine/base/file_status.h"
 #include "engine/base/in_out_result.h"
 
 namespace corvamap {
 
 TFileDescriptor OpenToRead(const std::string& path) {
-  TFileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  TFileDescriptor fd = OpenFileToRead(path);
   if (!fd.IsOpen()) {
     SetErrnoResult(errno, TFileAccess::OpenToRead, path);
     return fd;
   }
-  struct stat info {};
-  if (::fstat(fd.Get(), &info) == 0 && S_ISDIR(info.st_mode)) {
+  const std::optional<TFileStatus> status = StatusOfOpenFile(fd.Get());
+  if (status && status->Type == TFileType::Folder) {
     SetErrnoResult(EISDIR, TFileAccess::OpenToRead, path);
     return {};
   }

@@ -1,13 +1,11 @@
 #include "engine/reading/text_file.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 
+#include "engine/base/file_reading.h"
 #include "engine/base/in_out_result.h"
-#include "engine/base/retry_interrupted.h"
 #include "engine/reading/end_of_text.h"
 #include "engine/reading/open_to_read.h"
 
@@ -62,8 +60,7 @@ int TTextFile::Refill() {
     return kEnd;
   }
   if (ended_) return kEnd;
-  const ssize_t got =
-      RetryInterrupted([&] { return ::read(fd_.Get(), buffer_.get(), kBufferSize); });
+  const std::int64_t got = ReadFromFile(fd_.Get(), buffer_.get(), kBufferSize);
   if (got <= 0) {
     if (got < 0) SetErrnoResult(errno, TFileAccess::ReadWrite, path_);
     ended_ = true;
