@@ -1,0 +1,25 @@
+#include "engine/base/file_descriptor.h"
+
+#include <cerrno>
+
+#include "engine/base/windows/native_file.h"
+#include "engine/base/windows/system_error.h"
+
+namespace corvamap {
+
+TFileDescriptor& TFileDescriptor::operator=(TFileDescriptor&& other) noexcept {
+  if (this != &other) {
+    Close();
+    fd_ = other.Release();
+  }
+  return *this;
+}
+
+int TFileDescriptor::Close() {
+  if (fd_ < 0) return 0;
+  if (CloseHandle(HandleOf(Release())) != 0) return 0;
+  SetErrnoFromLastError();
+  return -1;
+}
+
+}  // namespace corvamap
