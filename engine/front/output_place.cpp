@@ -53,8 +53,7 @@ std::string TOutputPlace::GridPath(const std::string& gridBeside) const {
 }
 
 std::string GridPathInFolder(const std::string& folder, const std::string& gridBeside) {
-  const std::string name = FileNamePart(gridBeside);
-  return folder.ends_with('/') ? folder + name : folder + "/" + name;
+  return JoinPath(folder, FileNamePart(gridBeside));
 }
 
 }  // namespace corvamap

@@ -1,0 +1,9 @@
+#include "engine/base/path_syntax.h"
+
+namespace corvamap {
+
+const TPathSyntax& SystemPathSyntax() {
+  return kWindowsPaths;
+}
+
+}  // namespace corvamap
