@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <utility>
 
+#include "engine/base/quota_errno.h"
+
 namespace corvamap {
 
 namespace {
@@ -21,7 +23,7 @@ constexpr std::array<TCauseOfErrno, 16> kCausesOfErrno{{
     {EACCES, TFailureCause::PermissionDenied},
     {EPERM, TFailureCause::PermissionDenied},
     {ENOSPC, TFailureCause::NoSpace},
-    {EDQUOT, TFailureCause::QuotaExceeded},
+    {kQuotaExceededErrno, TFailureCause::QuotaExceeded},
     {EFBIG, TFailureCause::FileTooLarge},
     {ENAMETOOLONG, TFailureCause::NameTooLong},
     {EMFILE, TFailureCause::TooManyOpenFiles},

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/base/errors.h"
+#include "engine/base/quota_errno.h"
 
 namespace corvamap {
 
@@ -25,7 +26,7 @@ constexpr std::array<std::pair<int, int>, 12> kErrnoCodes{{
     {EISDIR, kAccessDenied},
     {ETXTBSY, kAccessDenied},
     {ENOSPC, kDiskFull},
-    {EDQUOT, kDiskFull},
+    {kQuotaExceededErrno, kDiskFull},
 }};
 
 }  // namespace
