@@ -1,6 +1,7 @@
 #include "crs/builtin_systems.h"
 
 #include <charconv>
+#include <string>
 
 #include "crs/state_plane_zones.h"
 #include "crs/system_words.h"
@@ -55,6 +56,20 @@ TBuiltinSystem BuiltinSystem(std::string_view name) {
   if (StartsWith(name, "utm-")) return UtmSystem(name);
   if (StartsWith(name, "spc83") || StartsWith(name, "spc27")) return StatePlaneSystem(name);
   return {};
+}
+
+std::vector<std::string> BuiltinSystemNames() {
+  std::vector<std::string> names{"latlong", "lat/long"};
+  for (const char* hemisphere : {"n", "s"}) {
+    for (int zone = 1; zone <= kLastUtmZone; ++zone) {
+      names.push_back("utm-" + std::to_string(zone) + hemisphere);
+    }
+  }
+  for (const TStatePlaneZone& zone : StatePlaneZones()) {
+    if (zone.nad83 != 0) names.push_back(std::string("spc83") + zone.code);
+    if (zone.nad27 != 0) names.push_back(std::string("spc27") + zone.code);
+  }
+  return names;
 }
 
 }  // namespace corvamap

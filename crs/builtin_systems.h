@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace corvamap {
 
@@ -15,5 +16,10 @@ struct TBuiltinSystem {
 
 // `name` folded to lower case and without surrounding blanks.
 TBuiltinSystem BuiltinSystem(std::string_view name);
+
+// Every name BuiltinSystem gives an EPSG system for, as written in lower
+// case (latlong, lat/long, utm-1n to utm-60s, each state plane zone of
+// either datum that EPSG has): the systems a build without PROJ still knows.
+std::vector<std::string> BuiltinSystemNames();
 
 }  // namespace corvamap

@@ -7,10 +7,12 @@
 
 namespace corvamap {
 
-// The two faces of the resolving of coordinate systems: InProcessSystems()
-// (crs/in_process_systems.h, PROJ linked in; the window and the tests) and
+// The faces of the resolving of coordinate systems: InProcessSystems()
+// (crs/in_process_systems.h, PROJ linked in; the window and the tests),
 // ModuleSystems() (crs/module/module_systems.h, the module the command line
-// opens when a system is named). A program chooses its face with
+// opens when a system is named) and BuiltinTextSystems()
+// (crs/builtin_text_systems.h, the built-in names alone, for a build without
+// PROJ). A program chooses its face with
 // UseSystems; SystemNamedByHeader, AttachSystemNamedByHeader and ResolveCrsSpec resolve
 // through it.
 class TSystemResolver {
@@ -27,7 +29,9 @@ class TSystemResolver {
 
   // --crs SPEC other than "none" (ResolveCrsSpec of crs/coordinate_system.h):
   // a header's name, a parameter file, or what PROJ accepts; throws
-  // std::invalid_argument with a one-line message when it names none.
+  // std::invalid_argument with a one-line message when it names none. A
+  // face that cannot read what names one (BuiltinTextSystems) gives none,
+  // the Reason a whole sentence for a warning.
   virtual TCrsResolution CrsSpec(const std::string& spec) const = 0;
 };
 
