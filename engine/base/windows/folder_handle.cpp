@@ -1,0 +1,41 @@
+#include "engine/base/windows/folder_handle.h"
+
+#include <windows.h>
+
+#include <cerrno>
+
+#include "engine/base/windows/long_path.h"
+#include "engine/base/windows/native_file.h"
+#include "engine/base/windows/system_error.h"
+#include "engine/base/windows/utf16_text.h"
+
+namespace corvamap {
+
+TFileDescriptor OpenFolder(const std::string& folder) {
+  TFileDescriptor held(
+      FileOf(CreateFileW(LongPath(folder).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                         OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr)));
+  if (!held.IsOpen()) {
+    SetErrnoFromLastError();
+    return held;
+  }
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (GetFileInformationByHandle(HandleOf(held.Get()), &info) == 0 ||
+      (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+    held.Close();
+    errno = ENOTDIR;
+  }
+  return held;
+}
+
+std::wstring PathInFolder(const TFileDescriptor& folder, const std::string& name) {
+  const HANDLE handle = HandleOf(folder.Get());
+  const DWORD size = GetFinalPathNameByHandleW(handle, nullptr, 0, FILE_NAME_NORMALIZED);
+  std::wstring path(size, L'\0');
+  const DWORD length = GetFinalPathNameByHandleW(handle, path.data(), size, FILE_NAME_NORMALIZED);
+  path.resize(length < size ? length : 0);
+  if (!path.empty() && path.back() != L'\\') path += L'\\';
+  return path + Utf16Of(name);
+}
+
+}  // namespace corvamap
