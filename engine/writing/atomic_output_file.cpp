@@ -12,9 +12,9 @@
 
 #include "engine/base/errors.h"
 #include "engine/base/in_out_result.h"
+#include "engine/base/interrupt_cleanup.h"
 #include "engine/base/path_rules.h"
 #include "engine/writing/file_copy.h"
-#include "engine/writing/interrupt_cleanup.h"
 
 namespace corvamap {
 

@@ -6,8 +6,9 @@
 
 #include <cerrno>
 
+#include "engine/base/interrupt_cleanup.h"
+#include "engine/base/posix/interrupt_arming.h"
 #include "engine/writing/hidden_name.h"
-#include "engine/writing/interrupt_cleanup.h"
 
 namespace corvamap {
 

@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/writing/interrupt_cleanup.h"
+#include "engine/base/interrupt_cleanup.h"
 #include "test_support.h"
 
 namespace corvamap {
