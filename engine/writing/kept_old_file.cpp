@@ -7,7 +7,7 @@
 
 #include <cerrno>
 
-#include "engine/writing/hidden_name.h"
+#include "engine/base/hidden_name.h"
 
 namespace corvamap {
 

@@ -6,9 +6,9 @@
 
 #include <cerrno>
 
+#include "engine/base/hidden_name.h"
 #include "engine/base/interrupt_cleanup.h"
 #include "engine/base/posix/interrupt_arming.h"
-#include "engine/writing/hidden_name.h"
 
 namespace corvamap {
 
