@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/base/file_descriptor.h"
+#include "engine/base/temporary_file.h"
 #include "engine/writing/kept_old_file.h"
 #include "engine/writing/placed_file.h"
-#include "engine/writing/temporary_file.h"
 
 namespace corvamap {
 

@@ -1,4 +1,4 @@
-#include "engine/writing/temporary_file.h"
+#include "engine/base/temporary_file.h"
 
 #include <gtest/gtest.h>
 #include <pthread.h>
