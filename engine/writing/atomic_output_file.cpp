@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "engine/base/errors.h"
+#include "engine/base/file_copy.h"
 #include "engine/base/in_out_result.h"
 #include "engine/base/interrupt_cleanup.h"
 #include "engine/base/new_file_mode.h"
 #include "engine/base/path_rules.h"
-#include "engine/writing/file_copy.h"
 
 namespace corvamap {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/base/file_descriptor.h"
+#include "engine/base/kept_old_file.h"
 #include "engine/base/temporary_file.h"
-#include "engine/writing/kept_old_file.h"
 #include "engine/writing/placed_file.h"
 
 namespace corvamap {
