@@ -1,7 +1,7 @@
 #include "engine/front/program_main.h"
 
+#include "engine/base/interrupt_cleanup.h"
 #include "engine/base/last_resort.h"
-#include "engine/writing/interrupt_cleanup.h"
 
 namespace corvamap {
 

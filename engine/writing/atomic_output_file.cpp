@@ -1,54 +1,29 @@
 #include "engine/writing/atomic_output_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
+#include <optional>
 #include <utility>
-#include <vector>
 
 #include "engine/base/errors.h"
+#include "engine/base/file_copy.h"
+#include "engine/base/file_owner.h"
+#include "engine/base/follow_links.h"
 #include "engine/base/in_out_result.h"
+#include "engine/base/interrupt_cleanup.h"
+#include "engine/base/new_file_mode.h"
+#include "engine/base/open_to_write.h"
 #include "engine/base/path_rules.h"
-#include "engine/writing/file_copy.h"
-#include "engine/writing/interrupt_cleanup.h"
+#include "engine/base/temporary_folder.h"
 
 namespace corvamap {
 
 namespace {
 
-// As many links as the system follows in one path.
-constexpr int kMostLinks = 40;
 // A file only this program reads, before it is copied into the grid.
-constexpr mode_t kPrivateMode = 0600;
-
-// The file that a path names once its symbolic links are followed, whether
-// that file exists or not: the grid is written there and the links stay.
-std::string FollowLinks(std::string path) {
-  for (int i = 0; i < kMostLinks; ++i) {
-    struct stat info {};
-    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
-    std::vector<char> text(PATH_MAX);
-    const ssize_t length = ::readlink(path.c_str(), text.data(), text.size());
-    if (length < 0 || static_cast<std::size_t>(length) == text.size()) return path;
-    std::string link(text.data(), static_cast<std::size_t>(length));
-    if (!link.starts_with('/')) link.insert(0, FolderPart(path) + "/");
-    path = std::move(link);
-  }
-  return path;  // a loop: opening it reports one
-}
+constexpr unsigned kPrivateMode = 0600;
 
 bool IsPermissionError(int error) {
   return error == EACCES || error == EPERM || error == EROFS;
-}
-
-// Where a grid goes to be finished when its own folder takes no new file.
-std::string TemporaryFolder() {
-  const char* folder = std::getenv("TMPDIR");
-  return folder != nullptr && *folder != '\0' ? folder : "/tmp";
 }
 
 }  // namespace
@@ -68,30 +43,29 @@ void TAtomicOutputFile::Create(const std::string& path) {
     return RecordErrno();
   }
   const std::string target = FollowLinks(path);
-  struct stat info {};
-  if (::stat(target.c_str(), &info) != 0) {
+  const std::optional<TFileStatus> existing = StatusOf(target);
+  if (!existing) {
     if (errno != ENOENT || !OpenTemporary(target, NewFileMode())) RecordErrno();
     return;
   }
-  if (!S_ISREG(info.st_mode)) {
-    target_ = TFileDescriptor(::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
+  if (existing->Type != TFileType::Regular) {
+    target_ = OpenToWrite(target);
     if (!target_.IsOpen()) RecordErrno();
     return;
   }
-  CreateOver(target, info);
+  CreateOver(target, *existing);
 }
 
-void TAtomicOutputFile::CreateOver(const std::string& path, const struct stat& existing) {
+void TAtomicOutputFile::CreateOver(const std::string& path, const TFileStatus& existing) {
   // The grid is replaced only at the end; opening it here, without
   // truncating, fails now as creating it would (read-only file, ...).
-  TFileDescriptor old(::open(path.c_str(), O_WRONLY | O_CLOEXEC));
+  TFileDescriptor old = OpenToWriteInto(path);
   if (!old.IsOpen()) return RecordErrno();
-  const bool linked = existing.st_nlink > 1;
+  const bool linked = existing.Links > 1;
   if (!linked) {
-    if (OpenTemporary(path, existing.st_mode & 07777)) {
+    if (OpenTemporary(path, existing.Permissions)) {
       // Keeps the owner where allowed (as root); otherwise the file becomes ours.
-      [[maybe_unused]] const int kept =
-          ::fchown(temporary_.Descriptor(), existing.st_uid, existing.st_gid);
+      TakeOwnerOf(old.Get(), temporary_.Descriptor());
       return;
     }
     if (!IsPermissionError(errno)) return RecordErrno();
@@ -105,14 +79,14 @@ void TAtomicOutputFile::CreateOver(const std::string& path, const struct stat& e
 
 void TAtomicOutputFile::CreateOnStandardOutput() {
   path_ = "standard output";
-  target_ = TFileDescriptor(::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0));
+  target_ = OpenStandardOutput();
   if (!target_.IsOpen()) RecordErrno();
 }
 
-bool TAtomicOutputFile::OpenTemporary(const std::string& path, mode_t mode) {
+bool TAtomicOutputFile::OpenTemporary(const std::string& path, unsigned permissions) {
   folder_ = FolderPart(path);
   name_ = FileNamePart(path);
-  return temporary_.Open(folder_, mode);
+  return temporary_.Open(folder_, permissions);
 }
 
 // Beside the target unless its folder has refused one already, else in the

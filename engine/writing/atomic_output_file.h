@@ -1,13 +1,12 @@
 #pragma once
 
-#include <sys/stat.h>
-
 #include <string>
 
 #include "engine/base/file_descriptor.h"
-#include "engine/writing/kept_old_file.h"
+#include "engine/base/file_status.h"
+#include "engine/base/kept_old_file.h"
+#include "engine/base/temporary_file.h"
 #include "engine/writing/placed_file.h"
-#include "engine/writing/temporary_file.h"
 
 namespace corvamap {
 
@@ -49,8 +48,8 @@ class TAtomicOutputFile final : public TPlacedFile {
  private:
   void RecordErrno() const;
   [[noreturn]] void RaiseErrno() const;
-  void CreateOver(const std::string& path, const struct stat& existing);
-  bool OpenTemporary(const std::string& path, mode_t mode);
+  void CreateOver(const std::string& path, const TFileStatus& existing);
+  bool OpenTemporary(const std::string& path, unsigned permissions);
   bool OpenCopySource(const std::string& folder, bool besideFirst);
   void CopyIntoTarget();
 

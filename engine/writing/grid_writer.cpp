@@ -1,12 +1,10 @@
 #include "engine/writing/grid_writer.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 
 #include "engine/base/errors.h"
 #include "engine/base/in_out_result.h"
-#include "engine/base/retry_interrupted.h"
+#include "engine/base/write_all_bytes.h"
 
 namespace corvamap {
 
@@ -31,12 +29,8 @@ void TGridWriter::Write(const char* data, std::size_t length) {
 }
 
 void TGridWriter::WriteAll(const char* data, std::size_t length) {
-  while (length > 0) {
-    const ssize_t written =
-        RetryInterrupted([&] { return ::write(file_.Descriptor(), data, length); });
-    if (written < 0) throw ErrnoError(errno, TFileAccess::ReadWrite, file_.Path());
-    data += written;
-    length -= static_cast<std::size_t>(written);
+  if (!WriteAllBytes(file_.Descriptor(), data, length)) {
+    throw ErrnoError(errno, TFileAccess::ReadWrite, file_.Path());
   }
 }
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "engine/base/defer.h"
-#include "engine/writing/interrupt_cleanup.h"
+#include "engine/base/interrupt_cleanup.h"
 
 namespace corvamap {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/writing/kept_old_file.h"
+#include "engine/base/kept_old_file.h"
 #include "engine/writing/placed_file.h"
 
 namespace corvamap {

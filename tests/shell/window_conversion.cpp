@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <cstdio>
 
-#include "engine/writing/interrupt_cleanup.h"
+#include "engine/base/interrupt_cleanup.h"
 #include "shell/window/main_form.h"
 #include "shell_fixture.h"
 

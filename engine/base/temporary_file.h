@@ -1,15 +1,10 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <string>
 
 #include "engine/base/file_descriptor.h"
 
 namespace corvamap {
-
-// The mode a new file gets from the process's umask.
-mode_t NewFileMode();
 
 // A new file in a folder that no one sees until it is put in place, open to
 // write and to read back. Where the filesystem allows it is created unnamed
@@ -26,8 +21,10 @@ class TTemporaryFile {
   TTemporaryFile& operator=(const TTemporaryFile&) = delete;
   ~TTemporaryFile() { Remove(); }
 
-  // False, with errno set, when no file can be made in the folder.
-  bool Open(const std::string& folder, mode_t mode, TNaming naming = TNaming::UnnamedWherePossible);
+  // `permissions` are POSIX mode bits (as TFileStatus::Permissions). False,
+  // with errno set, when no file can be made in the folder.
+  bool Open(const std::string& folder, unsigned permissions,
+            TNaming naming = TNaming::UnnamedWherePossible);
   bool IsOpen() const { return file_.IsOpen(); }
   int Descriptor() const { return file_.Get(); }
 
@@ -39,13 +36,13 @@ class TTemporaryFile {
   void Remove();
 
  private:
-  bool OpenUnnamed(mode_t mode);
-  bool OpenNamed(mode_t mode);
+  bool OpenUnnamed(unsigned permissions);
+  bool OpenNamed(unsigned permissions);
   bool GiveName();
   bool Fail();
   void Disarm();
 
-  TFileDescriptor folder_;
+  TFileDescriptor folder_;  // held open, so the file stays where it was made
   TFileDescriptor file_;
   std::string name_;    // empty while the file has none
   int armedSlot_ = -1;  // of the interrupt cleanup, while named

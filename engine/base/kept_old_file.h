@@ -31,7 +31,7 @@ class TKeptOldFile {
   bool OpenFolder(const std::string& folder, const std::string& name);
   bool SetAside(bool byLink);
 
-  TFileDescriptor folder_;
+  TFileDescriptor folder_;  // held open, so the names stay in it
   std::string name_;
   std::string keptName_;  // empty when the name held nothing
 };

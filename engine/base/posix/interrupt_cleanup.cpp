@@ -1,4 +1,4 @@
-#include "engine/writing/interrupt_cleanup.h"
+#include "engine/base/interrupt_cleanup.h"
 
 #include <signal.h>
 #include <unistd.h>
@@ -6,6 +6,8 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+
+#include "engine/base/posix/interrupt_arming.h"
 
 namespace corvamap {
 

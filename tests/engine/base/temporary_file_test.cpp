@@ -1,4 +1,4 @@
-#include "engine/writing/temporary_file.h"
+#include "engine/base/temporary_file.h"
 
 #include <gtest/gtest.h>
 #include <pthread.h>
@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/writing/interrupt_cleanup.h"
+#include "engine/base/interrupt_cleanup.h"
 #include "test_support.h"
 
 namespace corvamap {

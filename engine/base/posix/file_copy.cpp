@@ -1,4 +1,4 @@
-#include "engine/writing/file_copy.h"
+#include "engine/base/file_copy.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "engine/writing/kept_old_file.h"
+#include "engine/base/kept_old_file.h"
 
 #include <fcntl.h>
 #include <stdio.h>
@@ -7,7 +7,7 @@
 
 #include <cerrno>
 
-#include "engine/writing/hidden_name.h"
+#include "engine/base/hidden_name.h"
 
 namespace corvamap {
 

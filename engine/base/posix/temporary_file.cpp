@@ -1,4 +1,4 @@
-#include "engine/writing/temporary_file.h"
+#include "engine/base/temporary_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -6,8 +6,9 @@
 
 #include <cerrno>
 
-#include "engine/writing/hidden_name.h"
-#include "engine/writing/interrupt_cleanup.h"
+#include "engine/base/hidden_name.h"
+#include "engine/base/interrupt_cleanup.h"
+#include "engine/base/posix/interrupt_arming.h"
 
 namespace corvamap {
 
@@ -20,32 +21,26 @@ std::string ProcName(int fd) {
 
 }  // namespace
 
-mode_t NewFileMode() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
-}
-
-bool TTemporaryFile::Open(const std::string& folder, mode_t mode, TNaming naming) {
+bool TTemporaryFile::Open(const std::string& folder, unsigned permissions, TNaming naming) {
   Remove();
   folder_ = TFileDescriptor(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
   if (!folder_.IsOpen()) return false;
-  if (naming == TNaming::UnnamedWherePossible && OpenUnnamed(mode)) return true;
-  return OpenNamed(mode);
+  if (naming == TNaming::UnnamedWherePossible && OpenUnnamed(permissions)) return true;
+  return OpenNamed(permissions);
 }
 
-bool TTemporaryFile::OpenUnnamed(mode_t mode) {
+bool TTemporaryFile::OpenUnnamed(unsigned permissions) {
   file_ = TFileDescriptor(::openat(folder_.Get(), ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
   // Without /proc it could never be linked in: better named from the start.
   if (file_.IsOpen() && ::access(ProcName(file_.Get()).c_str(), F_OK) == 0 &&
-      ::fchmod(file_.Get(), mode) == 0) {
+      ::fchmod(file_.Get(), permissions) == 0) {
     return true;
   }
   file_.Close();
   return false;
 }
 
-bool TTemporaryFile::OpenNamed(mode_t mode) {
+bool TTemporaryFile::OpenNamed(unsigned permissions) {
   for (int i = 0; i < kHiddenNameTries; ++i) {
     const std::string name = HiddenName();
     const TInterruptsHeld held;
@@ -54,7 +49,7 @@ bool TTemporaryFile::OpenNamed(mode_t mode) {
     if (file_.IsOpen()) {
       name_ = name;
       armedSlot_ = ArmInterruptCleanup(folder_.Get(), name_.c_str());
-      return ::fchmod(file_.Get(), mode) == 0 || Fail();
+      return ::fchmod(file_.Get(), permissions) == 0 || Fail();
     }
     if (errno != EEXIST) return false;
   }
