@@ -16,6 +16,10 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     [ -f "$WINEPREFIX/system.reg" ] || "$WINE64" wineboot -i >/dev/null 2>&1
   ) 9>"$WINEPREFIX.lock"
 fi
-# A process costs about 0.2 s while the server and its services live, 2.5 s
-# after they have stopped: keep them 30 s past the last program.
-"$WINESERVER" -p30 2>/dev/null || true
+# A process costs about 0.2 s while the server and the prefix's services
+# live, 2.5 s after they have stopped: keep them 30 s past the last program.
+# Started here, apart from the program's output, which ctest reads to its
+# end: services started by the program would hold it open for those 30 s.
+if "$WINESERVER" -p30 </dev/null >/dev/null 2>&1; then
+  "$WINE64" wineboot </dev/null >/dev/null 2>&1
+fi
