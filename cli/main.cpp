@@ -7,8 +7,10 @@
 #include "cli/cli_image_set.h"
 #include "cli/operands.h"
 #include "cli/options.h"
+#include "cli/program_arguments.h"
 #include "crs/grid_system.h"
 #include "crs/module/module_systems.h"
+#include "engine/base/binary_files.h"
 #include "engine/base/exit_status.h"
 #include "engine/base/file_failure.h"
 #include "engine/base/message_box.h"
@@ -90,8 +92,9 @@ int Convert(const corvamap::TCliOptions& options) {
 }
 
 int Run(int argc, char** argv) {
+  corvamap::UseBinaryFiles();
   corvamap::UseSystems(corvamap::ModuleSystems());
-  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  const std::vector<std::string> arguments = corvamap::ProgramArguments(argc, argv);
   corvamap::TakeDecimalSeparatorFromEnvironment();
   corvamap::SetWriteElsewhereHint("write the grid elsewhere with -o FOLDER");
   corvamap::SetNameSystemHint(

@@ -9,7 +9,8 @@ database=build/release
 
 # The GCC build passes GCC-only warning flags that clang does not know. The
 # counts of warnings hidden in system headers are left out.
-git ls-files -z -- 'engine/*.cpp' 'crs/*.cpp' 'cli/*.cpp' |
+# Windows' sources are not in the Linux build's compile commands.
+git ls-files -z -- 'engine/*.cpp' 'crs/*.cpp' 'cli/*.cpp' ':(exclude)*/windows/*' |
   xargs -0 -n 1 -P "$(nproc)" clang-tidy -p "$database" --quiet --warnings-as-errors='*' \
     --extra-arg=-Wno-unknown-warning-option 2>&1 |
   sed '/^[0-9]* warnings\? \(and [0-9]* errors\? \)\?generated\.$/d'

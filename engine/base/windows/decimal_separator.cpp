@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "engine/base/windows/utf16_text.h"
+#include "engine/base/windows/utf16.h"
 
 namespace corvamap {
 
@@ -13,7 +13,7 @@ std::string EnvironmentDecimalSeparator() {
   const int length =
       GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator, LOCALE_NAME_MAX_LENGTH);
   if (length <= 1) return {};
-  return Utf8Of(std::wstring_view(separator, static_cast<std::size_t>(length - 1)));
+  return Utf8FromWide(std::wstring_view(separator, static_cast<std::size_t>(length - 1)));
 }
 
 }  // namespace corvamap

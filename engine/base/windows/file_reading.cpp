@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <limits>
 
-#include "engine/base/windows/long_path.h"
+#include "engine/base/windows/wide_path.h"
 #include "engine/base/windows/native_file.h"
 #include "engine/base/windows/system_error.h"
 
@@ -29,7 +29,7 @@ std::int64_t ReadResult(BOOL read, DWORD got) {
 TFileDescriptor OpenFileToRead(const std::string& path) {
   // Opened as POSIX opens it: others may go on writing, renaming or
   // removing it, and a folder opens too, for the caller to refuse.
-  const HANDLE file = CreateFileW(LongPath(path).c_str(), GENERIC_READ,
+  const HANDLE file = CreateFileW(WidePath(path).c_str(), GENERIC_READ,
                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                   OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (file == INVALID_HANDLE_VALUE) SetErrnoFromLastError();

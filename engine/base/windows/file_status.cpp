@@ -1,7 +1,7 @@
 #include "engine/base/file_status.h"
 
 #include "engine/base/file_descriptor.h"
-#include "engine/base/windows/long_path.h"
+#include "engine/base/windows/wide_path.h"
 #include "engine/base/windows/native_file.h"
 #include "engine/base/windows/system_error.h"
 
@@ -63,7 +63,7 @@ std::optional<TFileStatus> StatusOfHandle(HANDLE file, bool linkItself) {
 // Opened to look at only: no access asked, every sharing allowed.
 std::optional<TFileStatus> StatusOfPath(const std::string& path, DWORD flags, bool linkItself) {
   const TFileDescriptor file(FileOf(
-      CreateFileW(LongPath(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+      CreateFileW(WidePath(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                   nullptr, OPEN_EXISTING, flags, nullptr)));
   if (!file.IsOpen()) {
     SetErrnoFromLastError();

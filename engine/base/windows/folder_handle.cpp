@@ -4,16 +4,16 @@
 
 #include <cerrno>
 
-#include "engine/base/windows/long_path.h"
+#include "engine/base/windows/wide_path.h"
 #include "engine/base/windows/native_file.h"
 #include "engine/base/windows/system_error.h"
-#include "engine/base/windows/utf16_text.h"
+#include "engine/base/windows/utf16.h"
 
 namespace corvamap {
 
 TFileDescriptor OpenFolder(const std::string& folder) {
   TFileDescriptor held(
-      FileOf(CreateFileW(LongPath(folder).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+      FileOf(CreateFileW(WidePath(folder).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                          OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr)));
   if (!held.IsOpen()) {
     SetErrnoFromLastError();
@@ -35,7 +35,7 @@ std::wstring PathInFolder(const TFileDescriptor& folder, const std::string& name
   const DWORD length = GetFinalPathNameByHandleW(handle, path.data(), size, FILE_NAME_NORMALIZED);
   path.resize(length < size ? length : 0);
   if (!path.empty() && path.back() != L'\\') path += L'\\';
-  return path + Utf16Of(name);
+  return path + WideFromUtf8(name);
 }
 
 }  // namespace corvamap

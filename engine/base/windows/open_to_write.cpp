@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "engine/base/windows/long_path.h"
+#include "engine/base/windows/wide_path.h"
 #include "engine/base/windows/native_file.h"
 #include "engine/base/windows/system_error.h"
 
@@ -13,7 +13,7 @@ namespace {
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
 TFileDescriptor OpenExistingToWrite(const std::string& path) {
-  const HANDLE file = CreateFileW(LongPath(path).c_str(), GENERIC_WRITE, kShareAll, nullptr,
+  const HANDLE file = CreateFileW(WidePath(path).c_str(), GENERIC_WRITE, kShareAll, nullptr,
                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) SetErrnoFromLastError();
   return TFileDescriptor(FileOf(file));
@@ -43,7 +43,7 @@ TFileDescriptor OpenStandardOutput() {
 
 // Looked at, not opened: opening a pipe would take its place as a client.
 bool MayWrite(const std::string& path) {
-  const DWORD attributes = GetFileAttributesW(LongPath(path).c_str());
+  const DWORD attributes = GetFileAttributesW(WidePath(path).c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) {
     SetErrnoFromLastError();
     return false;

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "engine/base/windows/utf16_text.h"
+#include "engine/base/windows/utf16.h"
 
 namespace corvamap {
 
@@ -12,7 +12,7 @@ std::string TemporaryFolder() {
   const DWORD length = GetTempPathW(static_cast<DWORD>(folder.size()), folder.data());
   if (length == 0 || length > folder.size()) return ".";
   folder.resize(length);
-  return Utf8Of(folder);
+  return Utf8FromWide(folder);
 }
 
 }  // namespace corvamap
