@@ -8,8 +8,8 @@
 #include "cli/operands.h"
 #include "cli/options.h"
 #include "cli/program_arguments.h"
+#include "cli/program_systems.h"
 #include "crs/grid_system.h"
-#include "crs/module/module_systems.h"
 #include "engine/base/binary_files.h"
 #include "engine/base/exit_status.h"
 #include "engine/base/file_failure.h"
@@ -93,12 +93,10 @@ int Convert(const corvamap::TCliOptions& options) {
 
 int Run(int argc, char** argv) {
   corvamap::UseBinaryFiles();
-  corvamap::UseSystems(corvamap::ModuleSystems());
+  corvamap::ChooseProgramSystems();
   const std::vector<std::string> arguments = corvamap::ProgramArguments(argc, argv);
   corvamap::TakeDecimalSeparatorFromEnvironment();
   corvamap::SetWriteElsewhereHint("write the grid elsewhere with -o FOLDER");
-  corvamap::SetNameSystemHint(
-      "name the grid's system with --crs (EPSG:32630, utm-30n, a .ref file)");
   corvamap::TCliOptions options;
   try {
     options = corvamap::ParseOptions(arguments);

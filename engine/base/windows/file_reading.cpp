@@ -38,7 +38,8 @@ TFileDescriptor OpenFileToRead(const std::string& path) {
 
 std::int64_t ReadFromFile(int file, void* data, std::size_t length) {
   DWORD got = 0;
-  return ReadResult(ReadFile(HandleOf(file), data, ChunkOf(length), &got, nullptr), got);
+  const BOOL read = ReadFile(HandleOf(file), data, ChunkOf(length), &got, nullptr);
+  return ReadResult(read, got);
 }
 
 std::int64_t ReadFromFileAt(int file, void* data, std::size_t length, std::int64_t offset) {
@@ -46,7 +47,8 @@ std::int64_t ReadFromFileAt(int file, void* data, std::size_t length, std::int64
   at.Offset = static_cast<DWORD>(static_cast<std::uint64_t>(offset));
   at.OffsetHigh = static_cast<DWORD>(static_cast<std::uint64_t>(offset) >> 32U);
   DWORD got = 0;
-  return ReadResult(ReadFile(HandleOf(file), data, ChunkOf(length), &got, &at), got);
+  const BOOL read = ReadFile(HandleOf(file), data, ChunkOf(length), &got, &at);
+  return ReadResult(read, got);
 }
 
 std::int64_t FilePosition(int file) {
