@@ -1,5 +1,4 @@
 #include "cli/program_systems.h"
-
 #include "crs/grid_system.h"
 #include "crs/module/module_systems.h"
 

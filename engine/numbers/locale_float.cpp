@@ -1,7 +1,9 @@
 #include "engine/numbers/locale_float.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -61,6 +63,16 @@ std::optional<std::string> Normalize(std::string_view text, std::string_view sep
   return out;
 }
 
+// Some C++ libraries (MinGW's) read a long double only within a double's
+// range; their strtold reads all of it. `text` is in the C form.
+std::optional<long double> BeyondDoubleRange(const std::string& text) {
+  errno = 0;
+  char* end = nullptr;
+  const long double value = std::strtold(text.c_str(), &end);
+  if (errno == ERANGE || end != text.c_str() + text.size()) return std::nullopt;
+  return value;
+}
+
 long double ParseFloat(std::string_view text, std::string_view separator) {
   const auto normalized = Normalize(text, separator);
   long double value = 0;
@@ -68,6 +80,9 @@ long double ParseFloat(std::string_view text, std::string_view separator) {
     const char* end = normalized->data() + normalized->size();
     const auto [ptr, ec] = std::from_chars(normalized->data(), end, value);
     if (ec == std::errc() && ptr == end) return value;
+    if (ec == std::errc::result_out_of_range) {
+      if (const auto wide = BeyondDoubleRange(*normalized)) return *wide;
+    }
   }
   throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
 }

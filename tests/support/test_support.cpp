@@ -1,18 +1,25 @@
 #include "test_support.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <utility>
 
 namespace corvamap::testing {
 
+// A new folder of our own, as mkdtemp makes one, on every system.
 TTempDir::TTempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "corvamap-test-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  path_ = pattern;
+  std::random_device random;
+  for (int i = 0; i < 100; ++i) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("corvamap-test-" + std::to_string(random()));
+    if (std::filesystem::create_directory(folder)) {
+      path_ = folder.string();
+      return;
+    }
+  }
+  throw std::runtime_error("no new temporary folder");
 }
 
 TTempDir::~TTempDir() {
@@ -20,6 +27,20 @@ TTempDir::~TTempDir() {
   std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
                                std::filesystem::perm_options::add, ignored);
   std::filesystem::remove_all(path_, ignored);
+}
+
+bool TTempDir::NamesIgnoreCase() const {
+  const std::filesystem::path probe = path_ / ".case-probe";
+  WriteFile(probe.string(), "");
+  const bool ignored = std::filesystem::exists(path_ / ".CASE-PROBE");
+  std::filesystem::remove(probe);
+  return ignored;
+}
+
+bool TTempDir::MadeSymlink(const std::string& target, const std::string& link) const {
+  std::error_code refused;
+  std::filesystem::create_symlink(target, link, refused);
+  return !refused;
 }
 
 void WriteFile(const std::string& path, const std::string& bytes) {

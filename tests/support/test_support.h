@@ -19,6 +19,12 @@ class TTempDir {
 
   const std::filesystem::path& Path() const { return path_; }
   std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+  // Whether its file system finds a name in any case (Windows'), where two
+  // names that differ in case are one file.
+  bool NamesIgnoreCase() const;
+  // Makes a symbolic link, where the system lets this process (not
+  // Windows' users by default); false where it does not.
+  bool MadeSymlink(const std::string& target, const std::string& link) const;
 
  private:
   std::filesystem::path path_;

@@ -3,9 +3,9 @@
 #include <cerrno>
 #include <limits>
 
-#include "engine/base/windows/wide_path.h"
 #include "engine/base/windows/native_file.h"
 #include "engine/base/windows/system_error.h"
+#include "engine/base/windows/wide_path.h"
 
 namespace corvamap {
 

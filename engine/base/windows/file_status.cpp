@@ -1,9 +1,9 @@
 #include "engine/base/file_status.h"
 
 #include "engine/base/file_descriptor.h"
-#include "engine/base/windows/wide_path.h"
 #include "engine/base/windows/native_file.h"
 #include "engine/base/windows/system_error.h"
+#include "engine/base/windows/wide_path.h"
 
 namespace corvamap {
 

@@ -4,10 +4,10 @@
 
 #include <cerrno>
 
-#include "engine/base/windows/wide_path.h"
 #include "engine/base/windows/native_file.h"
 #include "engine/base/windows/system_error.h"
 #include "engine/base/windows/utf16.h"
+#include "engine/base/windows/wide_path.h"
 
 namespace corvamap {
 

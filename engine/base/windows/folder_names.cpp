@@ -2,8 +2,8 @@
 
 #include <windows.h>
 
-#include "engine/base/windows/wide_path.h"
 #include "engine/base/windows/utf16.h"
+#include "engine/base/windows/wide_path.h"
 
 namespace corvamap {
 

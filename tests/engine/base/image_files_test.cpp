@@ -41,6 +41,7 @@ TEST(ImageFilesTest, AFileIsFoundByItsExtensionInAnyCase) {
       {"two, capital", {"Dem.DOC", "Dem.Doc"}, "Dem", ncCapital, "Dem.Doc"},
       {"two, neither", {"dem.DOC", "dem.Doc"}, "dem", ncLower, nullptr},
   };
+  if (TTempDir().NamesIgnoreCase()) GTEST_SKIP() << "the file system finds names in any case";
   for (const auto& c : cases) {
     TTempDir dir;
     for (const char* file : c.files) WriteFile(dir / file, "");

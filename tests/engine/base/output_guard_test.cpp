@@ -56,11 +56,11 @@ TEST(OutputGuardTest, AGridOverAnInputIsRefusedInTheWordsOfTheMoment) {
     const TTempDir dir;
     WriteFile(dir / "dem.doc", "header");
     WriteFile(dir / "dem.img", "cells");
-    if (c.linkTo != nullptr) std::filesystem::create_symlink(dir / c.linkTo, dir / c.grid);
+    if (c.linkTo != nullptr && !dir.MadeSymlink(dir / c.linkTo, dir / c.grid)) continue;
     std::string expected = c.expected;
-    for (std::size_t at = expected.find("DIR"); at != std::string::npos;
-         at = expected.find("DIR")) {
-      expected.replace(at, 3, dir.Path().string());
+    for (std::size_t at = expected.find("DIR/"); at != std::string::npos;
+         at = expected.find("DIR/")) {
+      expected.replace(at, 4, (dir.Path() / "").string());
     }
     EXPECT_EQ(MessageOf(c.moment, dir, c.grid), expected) << c.name;
   }

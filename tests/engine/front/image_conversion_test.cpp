@@ -34,7 +34,7 @@ class ImageConversionTest : public ::testing::Test {
   static std::vector<std::string> FilesIn(const std::string& folder) {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder)) {
-      names.push_back(entry.path().filename());
+      names.push_back(entry.path().filename().string());
     }
     return names;
   }
@@ -61,7 +61,9 @@ TEST_F(ImageConversionTest, AFolderGoneDuringTheRunFailsTheLaterImages) {
   EXPECT_EQ(removed.ErrorReport(), gone);
   EXPECT_FALSE(fs::exists(dir_ / "out"));
 
-  fs::create_directory_symlink(dir_ / "elsewhere", dir_ / "out");
+  std::error_code refused;
+  fs::create_directory_symlink(dir_ / "elsewhere", dir_ / "out", refused);
+  if (refused) GTEST_SKIP() << "no symbolic links here";
   EXPECT_EQ(Convert(image, run).ErrorReport(), gone);
   EXPECT_TRUE(FilesIn(dir_ / "elsewhere").empty());
   EXPECT_TRUE(boxes_.Texts().empty()) << "the error is returned, not shown";

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
+#include "engine/base/path_syntax.h"
+
 namespace corvamap {
 namespace {
 
@@ -11,13 +16,16 @@ TEST(OutputPlaceTest, TheGridGoesIntoTheFolderUnderTheNameItWouldHaveBesideItsIm
     const char* gridBeside;
     const char* expected;
   } cases[] = {
-      {"out", "maps/dem.grd", "out/dem.grd"},
+      {"out", "maps/dem.grd", "out|dem.grd"},
       {"out/", "dem.grd", "out/dem.grd"},
       {"/", "maps/DEM.GRD", "/DEM.GRD"},
-      {".", "/data/tile 1.grd", "./tile 1.grd"},
+      {".", "/data/tile 1.grd", ".|tile 1.grd"},
   };
+  // "|": where the system's own delimiter ("/"; "\\" on Windows) is added.
   for (const auto& c : cases) {
-    EXPECT_EQ(GridPathInFolder(c.folder, c.gridBeside), c.expected) << c.folder;
+    std::string expected = c.expected;
+    std::replace(expected.begin(), expected.end(), '|', SystemPathSyntax().joiner);
+    EXPECT_EQ(GridPathInFolder(c.folder, c.gridBeside), expected) << c.folder;
   }
 }
 
