@@ -4,7 +4,7 @@
 # commands clang-tidy then reads), a build with AddressSanitizer and
 # UndefinedBehaviorSanitizer, the engine and command line with
 # ThreadSanitizer, and the window's conversions on a worker thread with
-# ThreadSanitizer.
+# ThreadSanitizer; then the command line for Windows under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -22,3 +22,5 @@ for preset in release asan tsan tsan-qt; do
     bash scripts/check-tidy.sh
   fi
 done
+
+bash scripts/test-windows.sh

@@ -32,6 +32,7 @@ class TKeptOldFile {
   bool SetAside(bool byLink);
 
   TFileDescriptor folder_;  // held open, so the names stay in it
+  std::string folderPath_;  // as named: Windows' calls take paths
   std::string name_;
   std::string keptName_;  // empty when the name held nothing
 };

@@ -43,6 +43,7 @@ class TTemporaryFile {
   void Disarm();
 
   TFileDescriptor folder_;  // held open, so the file stays where it was made
+  std::string folderPath_;  // as named: Windows' calls take paths
   TFileDescriptor file_;
   std::string name_;    // empty while the file has none
   int armedSlot_ = -1;  // of the interrupt cleanup, while named

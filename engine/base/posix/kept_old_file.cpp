@@ -40,6 +40,7 @@ bool TKeptOldFile::MoveAside(const std::string& folder, const std::string& name)
 
 bool TKeptOldFile::OpenFolder(const std::string& folder, const std::string& name) {
   folder_ = TFileDescriptor(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  folderPath_ = folder;
   name_ = name;
   return folder_.IsOpen();
 }

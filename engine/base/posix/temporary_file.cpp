@@ -24,6 +24,7 @@ std::string ProcName(int fd) {
 bool TTemporaryFile::Open(const std::string& folder, unsigned permissions, TNaming naming) {
   Remove();
   folder_ = TFileDescriptor(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  folderPath_ = folder;
   if (!folder_.IsOpen()) return false;
   if (naming == TNaming::UnnamedWherePossible && OpenUnnamed(permissions)) return true;
   return OpenNamed(permissions);

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 
+#include "engine/base/path_rules.h"
 #include "engine/base/windows/native_file.h"
 #include "engine/base/windows/system_error.h"
 #include "engine/base/windows/utf16.h"
@@ -28,14 +29,8 @@ TFileDescriptor OpenFolder(const std::string& folder) {
   return held;
 }
 
-std::wstring PathInFolder(const TFileDescriptor& folder, const std::string& name) {
-  const HANDLE handle = HandleOf(folder.Get());
-  const DWORD size = GetFinalPathNameByHandleW(handle, nullptr, 0, FILE_NAME_NORMALIZED);
-  std::wstring path(size, L'\0');
-  const DWORD length = GetFinalPathNameByHandleW(handle, path.data(), size, FILE_NAME_NORMALIZED);
-  path.resize(length < size ? length : 0);
-  if (!path.empty() && path.back() != L'\\') path += L'\\';
-  return path + WideFromUtf8(name);
+std::wstring PathInFolder(const std::string& folder, const std::string& name) {
+  return WidePath(JoinPath(folder, name));
 }
 
 }  // namespace corvamap

@@ -11,8 +11,8 @@ namespace corvamap {
 // when `folder` names none.
 TFileDescriptor OpenFolder(const std::string& folder);
 
-// The full path of `name` in the folder held open as `folder`, in the form
-// (\\?\C:\...) that Windows' calls take at any length.
-std::wstring PathInFolder(const TFileDescriptor& folder, const std::string& name);
+// The wide path of `name` in `folder` (held open meanwhile, so it names
+// the same folder), in the long form where it needs it.
+std::wstring PathInFolder(const std::string& folder, const std::string& name);
 
 }  // namespace corvamap

@@ -22,15 +22,16 @@ bool TKeptOldFile::MoveAside(const std::string& folder, const std::string& name)
 
 bool TKeptOldFile::OpenFolder(const std::string& folder, const std::string& name) {
   folder_ = corvamap::OpenFolder(folder);
+  folderPath_ = folder;
   name_ = name;
   return folder_.IsOpen();
 }
 
 bool TKeptOldFile::SetAside(bool byLink) {
-  const std::wstring path = PathInFolder(folder_, name_);
+  const std::wstring path = PathInFolder(folderPath_, name_);
   for (int i = 0; i < kHiddenNameTries; ++i) {
     const std::string hidden = HiddenName();
-    const std::wstring hiddenPath = PathInFolder(folder_, hidden);
+    const std::wstring hiddenPath = PathInFolder(folderPath_, hidden);
     const BOOL done = byLink ? CreateHardLinkW(hiddenPath.c_str(), path.c_str(), nullptr)
                              : MoveFileExW(path.c_str(), hiddenPath.c_str(), 0);
     if (done != 0) {
@@ -49,17 +50,18 @@ bool TKeptOldFile::SetAside(bool byLink) {
 
 void TKeptOldFile::Restore() {
   if (!folder_.IsOpen()) return;
-  const std::wstring path = PathInFolder(folder_, name_);
+  const std::wstring path = PathInFolder(folderPath_, name_);
   if (keptName_.empty()) {
     DeleteFileW(path.c_str());
     return;
   }
-  MoveFileExW(PathInFolder(folder_, keptName_).c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING);
+  MoveFileExW(PathInFolder(folderPath_, keptName_).c_str(), path.c_str(),
+              MOVEFILE_REPLACE_EXISTING);
   Drop();  // a link to the file still at its name
 }
 
 void TKeptOldFile::Drop() {
-  if (!keptName_.empty()) DeleteFileW(PathInFolder(folder_, keptName_).c_str());
+  if (!keptName_.empty()) DeleteFileW(PathInFolder(folderPath_, keptName_).c_str());
   keptName_.clear();
   folder_.Close();
 }

@@ -20,10 +20,11 @@ namespace corvamap {
 bool TTemporaryFile::Open(const std::string& folder, unsigned /*permissions*/, TNaming /*naming*/) {
   Remove();
   folder_ = OpenFolder(folder);
+  folderPath_ = folder;
   if (!folder_.IsOpen()) return false;
   for (int i = 0; i < kHiddenNameTries; ++i) {
     const std::string name = HiddenName();
-    const std::wstring path = PathInFolder(folder_, name);
+    const std::wstring path = PathInFolder(folderPath_, name);
     const TInterruptsHeld held;
     // Shared for deleting, so the interrupt cleanup can remove it while it
     // is being written.
@@ -46,8 +47,8 @@ bool TTemporaryFile::Open(const std::string& folder, unsigned /*permissions*/, T
 
 bool TTemporaryFile::PutInPlace(const std::string& name) {
   if (file_.Close() != 0) return Fail();
-  const std::wstring from = PathInFolder(folder_, name_);
-  const std::wstring to = PathInFolder(folder_, name);
+  const std::wstring from = PathInFolder(folderPath_, name_);
+  const std::wstring to = PathInFolder(folderPath_, name);
   if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) ==
       0) {
     SetErrnoFromLastError();
@@ -74,7 +75,7 @@ bool TTemporaryFile::Fail() {
 void TTemporaryFile::Remove() {
   file_.Close();
   if (!name_.empty()) {
-    DeleteFileW(PathInFolder(folder_, name_).c_str());
+    DeleteFileW(PathInFolder(folderPath_, name_).c_str());
     Disarm();
     name_.clear();
   }
