@@ -1,4 +1,5 @@
 #include "cli/program_systems.h"
+
 #include "crs/grid_system.h"
 #include "crs/module/module_systems.h"
 
