@@ -15,7 +15,8 @@ cmake --build --preset windows -j "$(nproc)"
 ctest --preset windows -j "$(nproc)"
 echo "== corvamap-cli.exe under Wine =="
 bash tests/windows/cli_under_wine.sh build/windows/cli/corvamap-cli.exe \
-  build/release/cli/corvamap-cli examples tests/data/golden
+  build/release/cli/corvamap-cli examples tests/data/golden \
+  build/windows/tests/windows/hold_open.exe
 echo "== the Windows download =="
 (cd build/windows && cpack >/dev/null)
 zip=build/windows/corvamap-cli-$(sed -n 's/^project(Corvamap VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)-windows-x86_64.zip

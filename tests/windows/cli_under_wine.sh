@@ -3,10 +3,11 @@
 # build writes and the golden grids: the same bytes, the same words, nothing
 # left behind. One function per row; the rows that need POSIX (signals,
 # FIFOs, thread limits, permission bits) are the Linux tests' alone.
-# Usage: cli_under_wine.sh WINDOWS_EXE LINUX_CLI EXAMPLES GOLDEN
+# Usage: cli_under_wine.sh WINDOWS_EXE LINUX_CLI EXAMPLES GOLDEN HOLD_OPEN_EXE
 set -uo pipefail
 absolute() { echo "$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"; }
 exe=$(absolute "$1") linux=$(absolute "$2") examples=$(absolute "$3") golden=$(absolute "$4")
+hold_open=$(absolute "$5")
 here="$(cd "$(dirname "$0")" && pwd)"
 wine_run="$here/../../scripts/wine-run.sh"
 work=$(mktemp -d)
@@ -107,6 +108,53 @@ row_failed_conversion_keeps_the_old_grid() {
   [[ -z "$(ls -A | grep -v '^dem-')" ]]
 }
 
+# A grid another program holds open, sharing it with readers alone (Surfer
+# with the grid loaded): refused in the words of a busy file, kept as it
+# was, nothing left.
+row_grid_held_open() {
+  fresh
+  printf 'old grid' >dem-real.grd
+  coproc HOLDER { bash "$wine_run" "$hold_open" dem-real.grd; }
+  local held=""  # with a CR: its output is in Windows' text mode
+  read -r held <&"${HOLDER[0]}"
+  windows dem-real 2>err
+  local status=$?
+  eval "exec ${HOLDER[1]}>&-"
+  wait "$HOLDER_PID"
+  [[ ${held%$'\r'} == held && $status -eq 1 && "$(cat dem-real.grd)" == "old grid" ]] || return 1
+  grep -q "dem-real.grd: File busy" err || { cat err; return 1; }
+  [[ -z "$(ls -A | grep -v '^dem-' | grep -v '^err$')" ]]
+}
+
+# Ctrl-C, which Wine makes of SIGINT, removes the grid in progress. The
+# image is sparse: large enough to be interrupted, costing no disk.
+row_ctrl_c_removes_the_grid_in_progress() {
+  fresh
+  sed -e 's/^columns .*/columns     : 60000/' -e 's/^rows .*/rows        : 60000/' \
+    -e 's/^data type .*/data type   : byte/' dem-real.doc >big.doc
+  truncate -s 3600000000 big.img
+  windows big 2>/dev/null &
+  local runner=$!
+  for _ in $(seq 200); do
+    compgen -G '.corvamap-*' >/dev/null && break
+    sleep 0.05
+  done
+  pkill -INT -f 'corvamap-cli.exe big'
+  # Not ended by it, it would write gigabytes: ended here, and failed.
+  for _ in $(seq 100); do
+    kill -0 "$runner" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$runner" 2>/dev/null; then
+    pkill -KILL -f 'corvamap-cli.exe big'
+    wait "$runner"
+    return 1
+  fi
+  wait "$runner"
+  local status=$?
+  [[ $status -ne 0 && ! -e big.grd && -z "$(compgen -G '.corvamap-*')" ]]
+}
+
 row_backslash_and_drive_paths() {
   fresh
   mkdir maps && mv dem-real.* maps/
@@ -153,6 +201,8 @@ check "built-in systems write the Linux build's .prj and .aux.xml" row_builtin_s
 check "another system warns and writes the grid alone" row_other_system_warns
 check "a missing image fails in the Linux build's words" row_missing_image_message
 check "a failed conversion keeps the old grid, leaves nothing" row_failed_conversion_keeps_the_old_grid
+check "a grid held open by another program is refused and kept" row_grid_held_open
+check "Ctrl-C removes the grid in progress" row_ctrl_c_removes_the_grid_in_progress
 check "backslash and drive-letter paths" row_backslash_and_drive_paths
 check "a Unicode name" row_unicode_name
 check "wildcard operands" row_wildcard_operands

@@ -26,16 +26,16 @@ TArmedFile armedFiles[kSlots];
 std::atomic<int> holds = 0;
 
 // Windows calls this on a thread of its own. It waits for the holds to end
-// (a grid half copied into is never left), removes the armed files and lets
-// the next handler, Windows' own, end the process with its exit status for
-// Ctrl-C. The temporary files are opened with FILE_SHARE_DELETE, so they
-// go even while another thread still writes them.
+// (a grid half copied into is never left), removes the armed files and ends
+// the process with Windows' status for Ctrl-C, which Wine would not give.
+// The temporary files are opened with FILE_SHARE_DELETE, so they go even
+// while another thread still writes them.
 BOOL WINAPI OnConsoleEvent(DWORD /*event*/) {
   while (holds.load() > 0) Sleep(kHoldWait);
   for (TArmedFile& file : armedFiles) {
     if (file.armed.load(std::memory_order_acquire)) DeleteFileW(file.path);
   }
-  return FALSE;
+  ExitProcess(STATUS_CONTROL_C_EXIT);
 }
 
 }  // namespace

@@ -23,9 +23,11 @@ constexpr std::array<TErrnoOfError, 22> kErrnoOfError{{
     {ERROR_INVALID_NAME, ENOENT},
     {ERROR_DIRECTORY, ENOTDIR},
     {ERROR_ACCESS_DENIED, EACCES},
-    {ERROR_SHARING_VIOLATION, EBUSY},
-    {ERROR_LOCK_VIOLATION, EBUSY},
-    {ERROR_USER_MAPPED_FILE, EBUSY},
+    // A file another program holds (Surfer with the grid open) is busy, as
+    // a running program's file is on Linux: "File access denied".
+    {ERROR_SHARING_VIOLATION, ETXTBSY},
+    {ERROR_LOCK_VIOLATION, ETXTBSY},
+    {ERROR_USER_MAPPED_FILE, ETXTBSY},
     {ERROR_WRITE_PROTECT, EROFS},
     {ERROR_FILE_EXISTS, EEXIST},
     {ERROR_ALREADY_EXISTS, EEXIST},
