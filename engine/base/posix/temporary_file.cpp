@@ -90,14 +90,6 @@ void TTemporaryFile::Disarm() {
   armedSlot_ = -1;
 }
 
-// Removes the file, keeping errno for the caller; always false.
-bool TTemporaryFile::Fail() {
-  const int error = errno;
-  Remove();
-  errno = error;
-  return false;
-}
-
 void TTemporaryFile::Remove() {
   file_.Close();
   if (!name_.empty()) {

@@ -7,14 +7,6 @@
 
 namespace corvamap {
 
-TFileDescriptor& TFileDescriptor::operator=(TFileDescriptor&& other) noexcept {
-  if (this != &other) {
-    Close();
-    fd_ = other.Release();
-  }
-  return *this;
-}
-
 int TFileDescriptor::Close() {
   if (fd_ < 0) return 0;
   if (CloseHandle(HandleOf(Release())) != 0) return 0;

@@ -65,13 +65,6 @@ void TTemporaryFile::Disarm() {
   armedSlot_ = -1;
 }
 
-bool TTemporaryFile::Fail() {
-  const int error = errno;
-  Remove();
-  errno = error;
-  return false;
-}
-
 void TTemporaryFile::Remove() {
   file_.Close();
   if (!name_.empty()) {
